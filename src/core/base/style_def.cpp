@@ -1,0 +1,80 @@
+#include "core/base/style_def.h"
+
+#include "core/base/numbers.h"
+#include "core/base/text.h"
+
+#include <algorithm>
+
+HorizontalPlace HorizontalPlaceOf(int alignment)
+{
+    if (alignment == 1 || alignment == 5 || alignment == 9)
+        return HorizontalPlace::Left;
+    if (alignment == 3 || alignment == 7 || alignment == 11)
+        return HorizontalPlace::Right;
+    return HorizontalPlace::Centre;
+}
+
+VerticalPlace VerticalPlaceOf(int alignment)
+{
+    if (alignment >= 5 && alignment <= 7)
+        return VerticalPlace::Top;
+    if (alignment >= 9 && alignment <= 11)
+        return VerticalPlace::Middle;
+    return VerticalPlace::Bottom;
+}
+
+StyleDef DefaultStyle()
+{
+    return {
+        .Name = DefaultStyleName,
+        .Fontname = "Arial",
+        .Fontsize = 20,
+        .PrimaryColour = Yellow,
+        .SecondaryColour = Yellow,
+        .TertiaryColour = Yellow,
+        .BackColour = WindowText,
+        .Bold = true,
+        .BorderStyle = OutlineAndShadow,
+        .Outline = 3,
+        .Alignment = 2,
+        .MarginL = 30,
+        .MarginR = 30,
+        .MarginV = 30,
+    };
+}
+
+QString FormatStyleValues(const StyleDef& style)
+{
+    QString values = Trimmed(style.Fontname);
+    for (const int value :
+         {style.Fontsize, style.PrimaryColour, style.SecondaryColour, style.TertiaryColour, style.BackColour,
+          StoredFlag(style.Bold), StoredFlag(style.Italic), style.BorderStyle, style.Outline, style.Shadow,
+          style.Alignment, style.MarginL, style.MarginR, style.MarginV, style.AlphaLevel, style.Encoding})
+        values += u',' + QString::number(value);
+    return values;
+}
+
+const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)
+{
+    const auto found = std::ranges::find(styles, TrimBlanks(name),
+                                         [](const StyleDef& style) { return TrimBlanks(style.Name); });
+    return found == styles.end() ? nullptr : &*found;
+}
+
+const StyleDef& ResolveStyle(QStringView name, std::span<const StyleDef> library,
+                             std::span<const StyleDef> scriptStyles)
+{
+    const StyleDef* style = FindStyle(TrimBlanks(name).startsWith(u'*') ? library : scriptStyles, name);
+    return style ? *style : library.front();
+}
+
+void SortStyles(std::span<StyleDef> styles)
+{
+    std::ranges::stable_sort(styles, std::less{}, &StyleDef::Name);
+}
+
+void SortLibraryStyles(std::span<StyleDef> library)
+{
+    if (!library.empty())
+        SortStyles(library.subspan(1));
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// A blank is character 32 only. QString::trimmed strips more, such as a no-break space typed on purpose.
+
+[[nodiscard]] constexpr QStringView TrimLeadingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    return text;
+}
+
+[[nodiscard]] constexpr QStringView TrimTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
+    return text;
+}
+
+[[nodiscard]] constexpr QStringView TrimBlanks(QStringView text)
+{
+    return TrimTrailingBlanks(TrimLeadingBlanks(text));
+}
+
+/// TrimBlanks as a text of its own.
+[[nodiscard]] inline QString Trimmed(QStringView text)
+{
+    return TrimBlanks(text).toString();
+}
+
+[[nodiscard]] constexpr bool IsBlank(QStringView text)
+{
+    return TrimLeadingBlanks(text).isEmpty();
+}

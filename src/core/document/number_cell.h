@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/base/time_text.h"
+
+#include <QString>
+
+/// A cell of an event that holds a number, or is blank. Where a file spells the number in a way of its own,
+/// the cell keeps that text, so that a row nobody edits is saved as it was read.
+template <typename Form>
+class NumberCell {
+public:
+    NumberCell() = default;
+    NumberCell(int value) : value_(value), blank_(false) {}
+
+    [[nodiscard]] static NumberCell fromText(QStringView text)
+    {
+        if (text.isEmpty())
+            return {};
+        NumberCell cell(Form::parse(text));
+        if (!Form::isUsual(text))
+            cell.spelling_ = text.toString();
+        return cell;
+    }
+
+    /// 0 in a blank cell.
+    [[nodiscard]] int value() const { return value_; }
+    [[nodiscard]] bool isBlank() const { return blank_; }
+    [[nodiscard]] QString text() const
+    {
+        return blank_ || !spelling_.isEmpty() ? spelling_ : Form::format(value_);
+    }
+
+    bool operator==(const NumberCell&) const = default;
+
+private:
+    int value_ = 0;
+    bool blank_ = true;
+    QString spelling_;
+};
+
+/// h:mm:ss.hh
+struct TimeForm {
+    static Hundredths parse(QStringView text) { return ParseTime(text); }
+    static QString format(Hundredths time) { return FormatTime(time); }
+    static bool isUsual(QStringView text);
+};
+
+/// Four digits.
+struct MarginForm {
+    static int parse(QStringView text);
+    static QString format(int pixels);
+    static bool isUsual(QStringView text);
+};
+
+using TimeCell = NumberCell<TimeForm>;
+using MarginCell = NumberCell<MarginForm>;
+
+inline constexpr int MaxMargin = 9999;

@@ -1,0 +1,180 @@
+#include "core/document/script.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Following a row costs a pass over the script; beyond this many, one sweep is quicker.
+constexpr qsizetype MostRowsToFollow = 16;
+
+} // namespace
+
+const EventRow& Script::row(int row) const
+{
+    static const EventRow blank;
+    return row < EventCount() ? events()[row] : blank;
+}
+
+void Script::replace(ScriptContents contents, const QString& path)
+{
+    Q_ASSERT(openEdits_ == 0);
+    contents_ = std::move(contents);
+    SortStyles(contents_.ScriptStyles);
+    path_ = path;
+    changed_ = false;
+    selection_ = RowRange::only(0);
+    history_ = {};
+    overlaps_.RebuildOverlapTable(events());
+    emit replaced();
+}
+
+void Script::setHeader(ScriptHeader header)
+{
+    if (header == contents_.header)
+        return;
+    contents_.header = std::move(header);
+    changed_ = true;
+    emit headerChanged();
+}
+
+void Script::setScriptStyles(std::vector<StyleDef> styles)
+{
+    SortStyles(styles);
+    if (styles == contents_.ScriptStyles)
+        return;
+    contents_.ScriptStyles = std::move(styles);
+    changed_ = true;
+    emit stylesChanged();
+}
+
+void Script::noteWavs(std::vector<WavEntry> wavList, std::optional<int> currentWav)
+{
+    contents_.header.WavList = std::move(wavList);
+    contents_.header.CurrentWav = currentWav;
+    emit headerChanged();
+}
+
+void Script::markSaved(const QString& path)
+{
+    changed_ = false;
+    if (std::exchange(path_, path) != path_)
+        emit pathChanged();
+}
+
+RowRange Script::selectedEvents() const
+{
+    return {selection_.first, std::min(selection_.last, EventCount() - 1)};
+}
+
+void Script::select(RowRange rows)
+{
+    rows = withinScript(rows);
+    if (std::exchange(selection_, rows) != rows && openEdits_ == 0)
+        emit selectionChanged();
+}
+
+RowRange Script::withinScript(RowRange rows) const
+{
+    const int first = std::clamp(std::min(rows.first, rows.last), 0, EventCount());
+    return {first, std::max(first, std::min(std::max(rows.first, rows.last), EventCount() - 1))};
+}
+
+void Script::setUndoEnabled(bool enabled)
+{
+    if (std::exchange(undoEnabled_, enabled) == enabled)
+        return;
+    history_ = {};
+    emit historyChanged();
+}
+
+void Script::undo()
+{
+    if (!history_.nextUndo())
+        return;
+    UndoStep& step = history_.stepBack();
+    std::for_each(step.splices.rbegin(), step.splices.rend(), [this](Splice& change) { exchange(change); });
+    announceRows(std::exchange(selection_, step.selectionBefore));
+}
+
+void Script::redo()
+{
+    if (!history_.nextRedo())
+        return;
+    UndoStep& step = history_.stepForward();
+    for (Splice& change : step.splices)
+        exchange(change);
+    announceRows(std::exchange(selection_, step.selectionAfter));
+}
+
+void Script::beginEdit(const QString& description)
+{
+    if (openEdits_++ == 0)
+        openStep_ = {.Desc = description, .selectionBefore = selection_};
+}
+
+void Script::endEdit(bool undoable)
+{
+    if (--openEdits_ > 0)
+        return;
+    UndoStep step = std::exchange(openStep_, {});
+    const RowRange selectionBefore = step.selectionBefore;
+    if (step.splices.empty()) {
+        if (selection_ != selectionBefore)
+            emit selectionChanged();
+        return;
+    }
+    step.selectionAfter = selection_;
+    if (undoable && undoEnabled_)
+        history_.record(std::move(step));
+    announceRows(selectionBefore);
+}
+
+void Script::splice(Splice change)
+{
+    exchange(change);
+
+    // A command that works down the rows leaves one record, not one for each row.
+    auto& splices = openStep_.splices;
+    if (splices.empty() || splices.back().row + splices.back().count != change.row)
+        return splices.push_back(std::move(change));
+    splices.back().count += change.count;
+    std::ranges::move(change.Saved, std::back_inserter(splices.back().Saved));
+}
+
+void Script::exchange(Splice& change)
+{
+    auto& rows = contents_.events;
+    auto& saved = change.Saved;
+    const int incoming = static_cast<int>(saved.size());
+    Q_ASSERT(change.row >= 0 && change.row + change.count <= EventCount());
+
+    rowsTouched_ += std::max(change.count, incoming);
+    if (rowsTouched_ <= MostRowsToFollow)
+        overlaps_.UpdateRowOverlaps(change.row, change.count, saved);
+
+    const int common = std::min(change.count, incoming);
+    const auto rest = std::swap_ranges(saved.begin(), saved.begin() + common, rows.begin() + change.row);
+    if (incoming > common) {
+        rows.insert(rest, std::move_iterator(saved.begin() + common), std::move_iterator(saved.end()));
+        saved.resize(common);
+        saved.shrink_to_fit();
+    } else {
+        const auto end = rest + (change.count - common);
+        saved.insert(saved.end(), std::move_iterator(rest), std::move_iterator(end));
+        rows.erase(rest, end);
+    }
+    change.count = incoming;
+}
+
+void Script::announceRows(RowRange selectionBefore)
+{
+    if (std::exchange(rowsTouched_, 0) > MostRowsToFollow)
+        overlaps_.RebuildOverlapTable(events());
+    changed_ = true;
+    selection_ = withinScript(selection_);
+    const bool selectionMoved = selection_ != selectionBefore;
+    emit rowsChanged();
+    if (selectionMoved)
+        emit selectionChanged();
+    emit historyChanged();
+}

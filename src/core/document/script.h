@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/document/overlap_table.h"
+#include "core/document/script_contents.h"
+#include "core/document/undo_history.h"
+
+#include <QObject>
+
+/// The open script, with its selection, its undo steps and its overlap counts.
+/// Rows count from 0. Row EventCount() is the new-event row: it reads as blank, and setting it appends an
+/// event. Rows change only through a ScriptEdit.
+class Script : public QObject {
+    Q_OBJECT
+
+public:
+    [[nodiscard]] const ScriptContents& contents() const { return contents_; }
+    [[nodiscard]] const ScriptHeader& header() const { return contents_.header; }
+    [[nodiscard]] const std::vector<StyleDef>& ScriptStyles() const { return contents_.ScriptStyles; }
+    [[nodiscard]] const std::vector<EventRow>& events() const { return contents_.events; }
+    [[nodiscard]] int EventCount() const { return static_cast<int>(events().size()); }
+    [[nodiscard]] RowRange allEvents() const { return {0, EventCount() - 1}; }
+
+    /// Blank for a row after the last event.
+    [[nodiscard]] const EventRow& row(int row) const;
+
+    /// Has an entry for each event. Up to date whenever no edit is open.
+    [[nodiscard]] const OverlapTable& overlaps() const { return overlaps_; }
+
+    /// Takes another script's place: unchanged, with its first row current and nothing to undo.
+    void replace(ScriptContents contents, const QString& path = {});
+
+    /// These mark the script changed when the new value differs. The styles are kept sorted.
+    void setHeader(ScriptHeader header);
+    void setScriptStyles(std::vector<StyleDef> styles);
+
+    /// For what the program notes by itself, such as the WAV last used: saved, but not worth a question.
+    void noteWavs(std::vector<WavEntry> wavList, std::optional<int> currentWav);
+
+    /// Empty while the script is untitled.
+    [[nodiscard]] const QString& ScriptPath() const { return path_; }
+    [[nodiscard]] bool ScriptChanged() const { return changed_; }
+    void markChanged() { changed_ = true; }
+    void markSaved(const QString& path);
+
+    /// One or more events, or the new-event row alone. Its first row is the current row.
+    [[nodiscard]] RowRange selection() const { return selection_; }
+    [[nodiscard]] RowRange selectedEvents() const;
+    [[nodiscard]] int CurrentRow() const { return selection_.first; }
+    [[nodiscard]] bool onNewEventRow() const { return CurrentRow() >= EventCount(); }
+
+    /// Takes the ends in either order, and brings them within the script.
+    void select(RowRange rows);
+    void setCurrentRow(int row) { select(RowRange::only(row)); }
+
+    /// Off at first. Switching it off forgets the steps.
+    void setUndoEnabled(bool enabled);
+    [[nodiscard]] const UndoHistory& history() const { return history_; }
+
+    /// These do nothing when there is no such step.
+    void undo();
+    void redo();
+
+signals:
+    /// Another script was loaded or started. Comes in place of the signals below.
+    void replaced();
+
+    /// Once for each edit, undo or redo that changed rows; the selection is already the new one.
+    void rowsChanged();
+
+    /// While an edit is open this waits for its end, and then follows rowsChanged.
+    void selectionChanged();
+
+    void headerChanged();
+    void stylesChanged();
+    void pathChanged();
+    void historyChanged();
+
+private:
+    friend class ScriptEdit;
+
+    void beginEdit(const QString& description);
+    void endEdit(bool undoable);
+    void splice(Splice change);
+    void exchange(Splice& change);
+    void announceRows(RowRange selectionBefore);
+    [[nodiscard]] RowRange withinScript(RowRange rows) const;
+
+    ScriptContents contents_;
+    QString path_;
+    bool changed_ = false;
+    RowRange selection_ = RowRange::only(0);
+
+    OverlapTable overlaps_;
+    qsizetype rowsTouched_ = 0; ///< Since the view was last told.
+
+    bool undoEnabled_ = false;
+    UndoHistory history_;
+    UndoStep openStep_;
+    int openEdits_ = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/base/style_def.h"
+#include "core/document/event_row.h"
+#include "platform/text_file.h"
+
+#include <optional>
+#include <vector>
+
+/// A WAV file that the script is timed against.
+struct WavEntry {
+    QString Path;
+    Hundredths Offset = 0;  ///< The script time of its first sample.
+    Hundredths TimedTo = 0; ///< The greatest End grabbed from it.
+
+    bool operator==(const WavEntry&) const = default;
+};
+
+/// What a script says about itself.
+struct ScriptHeader {
+    QString Title;
+    QString OriginalScript;
+    QString OriginalTranslation;
+    QString OriginalEditing;
+    QString OriginalTiming;
+    QString OriginalScriptChecking;
+    QString SynchPoint;
+    QString ScriptUpdatedBy;
+    QString UpdateDetails;
+
+    bool ScriptCollisions = false; ///< Reverse: earlier lines make room for later ones.
+    double ClockSpeed = 100;       ///< Percent.
+
+    std::vector<WavEntry> WavList;
+    std::optional<int> CurrentWav; ///< Index into WavList.
+
+    bool operator==(const ScriptHeader&) const = default;
+};
+
+/// What a reader makes of a file, and what a writer needs.
+struct ScriptContents {
+    ScriptHeader header;
+    std::vector<StyleDef> ScriptStyles;
+    std::vector<EventRow> events;
+    TextEncoding encoding = TextEncoding::Utf8;
+
+    bool operator==(const ScriptContents&) const = default;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/document/script.h"
+
+/// The one door through which rows change. When the scope ends, what was changed in it becomes one undo
+/// step, the script is marked changed, the overlap counts are brought up to date and the view is told.
+/// A scope that changed nothing leaves no trace; one opened inside another is part of the outer one.
+/// There is no rolling back: a command checks all that it may refuse before it changes the first row.
+class ScriptEdit {
+public:
+    /// For changes that are not undone, such as following a renamed style. They must not add or remove rows.
+    struct WithoutUndoStep {};
+
+    /// The description is what the Undo and Redo menu items show.
+    ScriptEdit(Script& script, const QString& description);
+    ScriptEdit(Script& script, WithoutUndoStep);
+    ~ScriptEdit();
+    Q_DISABLE_COPY_MOVE(ScriptEdit)
+
+    /// Setting the new-event row appends an event. Setting an event to what it holds is no change.
+    void set(int row, EventRow event);
+
+    /// Sets the row to what `modify` makes of a copy of it.
+    template <std::invocable<EventRow&> Modify>
+    void change(int row, Modify&& modify)
+    {
+        EventRow event = script_.row(row);
+        modify(event);
+        set(row, std::move(event));
+    }
+
+    /// Each of these moves all the rows below, so hand over a run of rows in one call.
+    void insert(int row, std::vector<EventRow> events);
+    void remove(RowRange rows);
+
+private:
+    Script& script_;
+    bool undoable_ = true;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+/// Where the program finds what ships with it, and where it keeps what it writes.
+class AppFolders {
+public:
+    /// Writes into `appDir` too, or into the user's data folder where that is read-only.
+    explicit AppFolders(const QString& appDir);
+
+    /// The executable's folder, ending in "/".
+    [[nodiscard]] const QString& AppDir() const { return appDir_; }
+
+    /// The path of a file or folder that is installed beside the executable.
+    [[nodiscard]] QString shipped(const QString& name) const { return appDir_ + name; }
+
+    /// The path of a file or folder that the program writes.
+    [[nodiscard]] QString writable(const QString& name) const { return dataDir_ + name; }
+
+    /// Where the fonts and the pictures embedded in scripts are unpacked.
+    [[nodiscard]] QString TempFont() const { return writable("TempFont"); }
+    [[nodiscard]] QString TempGfx() const { return writable("TempGfx"); }
+
+private:
+    QString appDir_;
+    QString dataDir_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/app_folders.h"
+#include "platform/clock.h"
+
+#include <memory>
+
+/// The machine as the program sees it. A test swaps in stand-ins before it makes the window.
+struct Devices {
+    AppFolders folders;
+    std::unique_ptr<Clock> clock;
+};
+
+/// The real devices. None is opened before it is used, so this is quick and cannot fail.
+[[nodiscard]] Devices OpenDevices(const QString& appDir);

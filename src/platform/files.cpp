@@ -1,0 +1,49 @@
+#include "platform/files.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+
+Result<QByteArray> ReadFile(const QString& path)
+{
+    // Reading a pipe or a device may never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return Fail("Not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Fail(file.errorString());
+    return bytes;
+}
+
+Result<void> WriteFile(const QString& path, QByteArrayView bytes)
+{
+    // Flushed by hand because commit() overlooks a failure to write what is still buffered.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
+        !file.flush() || !file.commit())
+        return Fail(file.errorString());
+    return {};
+}
+
+QString FileNameOf(QStringView path)
+{
+    return path.sliced(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1).toString();
+}
+
+std::optional<QString> FindIgnoringCase(const QString& path)
+{
+    const QFileInfo wanted(path);
+    if (wanted.exists() || wanted.isSymLink())
+        return path;
+    QDirIterator entries(wanted.path(),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString found = entries.next();
+        if (entries.fileName().compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return found;
+    }
+    return std::nullopt;
+}

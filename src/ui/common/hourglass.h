@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCursor>
+#include <QGuiApplication>
+
+/// Shows the busy pointer for as long as it lives.
+class Hourglass {
+public:
+    Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Q_DISABLE_COPY_MOVE(Hourglass)
+};

@@ -1,0 +1,24 @@
+#include "ui/common/widgets.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel* LabelFor(QWidget* control, const QString& caption)
+{
+    auto* label = new QLabel(caption);
+    label->setBuddy(control);
+    return label;
+}
+
+QDialogButtonBox* OkCancelButtons(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    auto* ok = Named<QPushButton>("btnOK", "OK");
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(Named<QPushButton>("btnCancel", "Cancel"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <utility>
+
+class QDialog;
+class QDialogButtonBox;
+class QLabel;
+class QWidget;
+
+/// Makes a control that carries its name; the layout that it is put in owns it.
+template <typename Widget, typename... Arguments>
+[[nodiscard]] Widget* Named(const char* name, Arguments&&... arguments)
+{
+    auto* widget = new Widget(std::forward<Arguments>(arguments)...);
+    widget->setObjectName(name);
+    return widget;
+}
+
+/// A label whose access key leads to the control.
+[[nodiscard]] QLabel* LabelFor(QWidget* control, const QString& caption);
+
+/// The buttons "OK" (btnOK, the default) and "Cancel" (btnCancel). Cancel rejects the dialog; what OK does is
+/// for the caller to connect to `accepted`.
+[[nodiscard]] QDialogButtonBox* OkCancelButtons(QDialog* dialog);
