@@ -5,5 +5,6 @@ Devices OpenDevices(const QString& appDir)
     return {
         .folders = AppFolders(appDir),
         .clock = std::make_unique<SteadyClock>(),
+        .processes = std::make_unique<SystemProcesses>(),
     };
 }

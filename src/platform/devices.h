@@ -2,6 +2,7 @@
 
 #include "platform/app_folders.h"
 #include "platform/clock.h"
+#include "platform/processes.h"
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 struct Devices {
     AppFolders folders;
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<Processes> processes;
 };
 
 /// The real devices. None is opened before it is used, so this is quick and cannot fail.
