@@ -1,0 +1,96 @@
+#include "ui/common/clsCommonDialog.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace {
+
+/// Repeats the patterns as Qt reads them. The dialog shows only what stands before the last bracket.
+QString NameFilter(const QString& fileType)
+{
+    QString patterns = fileType.section(u'(', -1).section(u')', 0, 0);
+    patterns.replace("*.*", "*").replace(u';', u' ');
+    return fileType + " (" + patterns + ')';
+}
+
+/// The chosen paths; none when the dialog is cancelled.
+QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest& request)
+{
+    QStringList filters;
+    for (const QString& fileType : request.Filter)
+        filters << NameFilter(fileType);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(QFileInfo(lastDir).isDir() ? lastDir : QDir::currentPath());
+    dialog.selectFile(request.FileName);
+
+    const QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (!paths.isEmpty())
+        lastDir = QFileInfo(paths.first()).absolutePath();
+    return paths;
+}
+
+int ChosenFilter(const QFileDialog& dialog, const QStringList& fileTypes)
+{
+    const QString chosen = dialog.selectedNameFilter();
+    for (int index = 0; index < fileTypes.size(); ++index)
+        if (chosen.startsWith(fileTypes[index]))
+            return index;
+    return 0;
+}
+
+} // namespace
+
+std::optional<QString> clsCommonDialog::ShowOpen(QString& lastDir, const FileRequest& request) const
+{
+    QFileDialog dialog(parent_, "Open");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QStringList paths = ChooseFiles(dialog, lastDir, request);
+    if (paths.isEmpty())
+        return std::nullopt;
+    return paths.first();
+}
+
+QStringList clsCommonDialog::ShowOpenMany(QString& lastDir, const FileRequest& request) const
+{
+    QFileDialog dialog(parent_, "Open");
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    return ChooseFiles(dialog, lastDir, request);
+}
+
+std::optional<ChosenFile> clsCommonDialog::ShowSave(QString& lastDir, const FileRequest& request) const
+{
+    QFileDialog dialog(parent_, "Save As");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(request.DefaultExt);
+    const QStringList paths = ChooseFiles(dialog, lastDir, request);
+    if (paths.isEmpty())
+        return std::nullopt;
+    return ChosenFile{paths.first(), ChosenFilter(dialog, request.Filter)};
+}
+
+std::optional<QString> clsCommonDialog::BrowseForDir(const QString& title, const QString& start) const
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent_, title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+std::optional<Colour> clsCommonDialog::ShowColor(Colour colour) const
+{
+    const QColor shown = ToQColor(colour);
+    const QColor chosen = QColorDialog::getColor(shown, parent_, "Colour");
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen.rgb() == shown.rgb() ? colour : ToColour(chosen);
+}
+
+std::optional<FontChoice> clsCommonDialog::ShowFont(const FontChoice& font) const
+{
+    frmFont dialog(parent_, font);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenFont();
+}
