@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/document/script.h"
+
+#include <optional>
+
+enum class Scope { AllRows, SelectedRows };
+
+/// What Find and Global Replace look for. A search with a state of its own leaves theirs as it was.
+struct FindState {
+    Column FindColumn = Column::Text;
+    QString FindText; ///< An empty one occurs in every cell that is not empty.
+    bool FindMatchCase = false;
+    bool FindNot = false; ///< Look for a cell without the text.
+    Scope FindScope = Scope::AllRows;
+    QString ReplaceText;
+    bool ReplaceWholeField = false;
+};
+
+/// The first matching row after row `FindRow`. The search does not wrap round.
+[[nodiscard]] std::optional<int> FindNextRow(const Script& script, const FindState& state, int FindRow);
+
+/// Refuses a replacement that would change nothing, or put a comma where a script cannot hold one.
+[[nodiscard]] Result<void> CheckReplacement(const FindState& state);
+
+/// Replaces in the Style, Name or Text column as one undo step, and counts the replacements.
+qint64 GlobalReplace(Script& script, const FindState& state);

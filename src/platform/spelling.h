@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/app_folders.h"
+#include "platform/result.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A main dictionary is a ".dic" file with an ".aff" file beside it, and goes by the path of the first.
+// A user dictionary is a list of words, one to a line.
+
+/// The full paths, in order of name.
+[[nodiscard]] QStringList ListMainDictionaries(const AppFolders& folders);
+[[nodiscard]] QStringList ListUserDictionaries(const AppFolders& folders);
+
+/// Where the user dictionary of this file name lies, or would lie.
+[[nodiscard]] QString UserDictionaryPath(const AppFolders& folders, const QString& fileName);
+
+[[nodiscard]] Result<QStringList> ReadUserDictionary(const QString& path);
+
+/// Makes the folder too, if need be. With no words, this creates a new dictionary.
+[[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {});
+
+/// Words that the dictionary holds already are not added again.
+[[nodiscard]] Result<void> AddUserWords(const QString& path, const QStringList& words);
+[[nodiscard]] Result<void> RemoveUserWord(const QString& path, const QString& word);
+
+/// The words of a language with their inflections. Opening one reads all of it.
+class MainDictionary {
+public:
+    [[nodiscard]] static Result<MainDictionary> open(const QString& path);
+    MainDictionary(MainDictionary&&) noexcept;
+    MainDictionary& operator=(MainDictionary&&) noexcept;
+    ~MainDictionary();
+
+    /// Any word may be capitalised or written in capitals, but a name must keep its own.
+    [[nodiscard]] bool knows(const QString& word) const;
+
+    /// The likeliest first.
+    [[nodiscard]] QStringList suggest(const QString& word) const;
+
+private:
+    struct Engine;
+    explicit MainDictionary(std::unique_ptr<Engine> engine);
+
+    std::unique_ptr<Engine> engine_;
+};
