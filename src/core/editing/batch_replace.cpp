@@ -26,8 +26,9 @@ Result<void> CheckReplacePair(const ReplacePair& pair)
                     {}, Severity::Plain);
     }
     if (pair.Replace.contains(pair.Find, sensitivity)) {
-        return Fail("Replacement text contains the Search text, which would cause an infinite replacement loop",
-                    {}, Severity::Plain);
+        return Fail(
+            "Replacement text contains the Search text, which would cause an infinite replacement loop", {},
+            Severity::Plain);
     }
     return {};
 }

@@ -21,7 +21,8 @@ std::optional<int> FindNextRow(const Script& script, const FindState& state, int
 {
     for (const int row : RowRange{FindRow + 1, RowsInScope(script, state.FindScope).last}) {
         const QString cell = CellText(script.row(row), state.FindColumn);
-        const bool contains = !cell.isEmpty() && cell.contains(state.FindText, Sensitivity(state.FindMatchCase));
+        const bool contains =
+            !cell.isEmpty() && cell.contains(state.FindText, Sensitivity(state.FindMatchCase));
         if (contains != state.FindNot)
             return row;
     }
@@ -46,6 +47,7 @@ qint64 GlobalReplace(Script& script, const FindState& state)
     qint64 count = 0;
     ScriptEdit edit(script, "Global Replace");
     for (const int row : RowsInScope(script, state.FindScope))
-        edit.change(row, [&](EventRow& event) { count += ReplaceOnce(ReplacedCell(event, state.FindColumn), pair); });
+        edit.change(
+            row, [&](EventRow& event) { count += ReplaceOnce(ReplacedCell(event, state.FindColumn), pair); });
     return count;
 }

@@ -87,7 +87,8 @@ void frmUserDictionaries::btnDelete_Click()
 void EditUserDictionaries(QWidget* parent, const QStringList& paths)
 {
     if (paths.isEmpty()) {
-        return ShowMessage(parent, "No custom dictionary is in use.\rTick one in Preferences and press OK first.",
+        return ShowMessage(parent,
+                           "No custom dictionary is in use.\rTick one in Preferences and press OK first.",
                            "Custom Dictionaries", Severity::Information);
     }
     frmUserDictionaries(parent, paths).exec();

@@ -12,5 +12,6 @@ void RunBatchReplace(Workspace& workspace)
         return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList);
     }();
     if (count > 0)
-        ShowMessage(&workspace.window, QString("Batch Replace: %1 replacements made").arg(count), "Batch Replace");
+        ShowMessage(&workspace.window, QString("Batch Replace: %1 replacements made").arg(count),
+                    "Batch Replace");
 }
