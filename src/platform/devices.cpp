@@ -5,6 +5,8 @@ Devices OpenDevices(const QString& appDir)
     return {
         .folders = AppFolders(appDir),
         .clock = std::make_unique<SteadyClock>(),
+        .joystick = SystemJoystick(),
+        .movie = SystemMoviePlayer(),
         .processes = std::make_unique<SystemProcesses>(),
     };
 }

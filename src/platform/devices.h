@@ -2,6 +2,8 @@
 
 #include "platform/app_folders.h"
 #include "platform/clock.h"
+#include "platform/joystick.h"
+#include "platform/movie.h"
 #include "platform/processes.h"
 
 #include <memory>
@@ -10,6 +12,8 @@
 struct Devices {
     AppFolders folders;
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<Joystick> joystick;
+    std::unique_ptr<MoviePlayer> movie;
     std::unique_ptr<Processes> processes;
 };
 
