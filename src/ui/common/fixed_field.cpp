@@ -1,0 +1,163 @@
+#include "ui/common/fixed_field.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QChar DigitPlace = u'#';
+
+QStringList NumbersIn(const QString& text)
+{
+    return text.split(QRegularExpression("[^0-9]+"), Qt::SkipEmptyParts);
+}
+
+QString Zeros(QString pattern)
+{
+    return pattern.replace(DigitPlace, u'0');
+}
+
+/// The text's numbers in the pattern's places: whole numbers from the right, a fraction from the left.
+QString Conformed(const QString& text, const QString& pattern)
+{
+    QString result = pattern;
+    const QStringList numbers = NumbersIn(text);
+    qsizetype next = 0;
+    for (const QRegularExpressionMatch& places : QRegularExpression("#+").globalMatch(pattern)) {
+        const qsizetype at = places.capturedStart();
+        const qsizetype width = places.capturedLength();
+        const QString number = numbers.value(next++);
+        const bool fraction = pattern.first(at).endsWith(u'.');
+        result.replace(at, width,
+                       fraction ? number.leftJustified(width, u'0', true)
+                                : number.right(width).rightJustified(width, u'0'));
+    }
+    return result;
+}
+
+int StepOf(const QKeyEvent& key)
+{
+    const int size = (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier ? 10 : 1;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return size;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore:
+        return -size;
+    default:
+        return 0;
+    }
+}
+
+bool LeavesTextAlone(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::SelectAll);
+    }
+}
+
+} // namespace
+
+FixedField::FixedField(const QString& pattern, QWidget* parent)
+    : QLineEdit(Zeros(pattern), parent),
+      pattern_(pattern)
+{
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setInputMethodHints(Qt::ImhDigitsOnly);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursorPosition(0);
+}
+
+QSize FixedField::sizeHint() const
+{
+    constexpr int frameAndCaret = 12;
+    return {fontMetrics().horizontalAdvance(Zeros(pattern_)) + frameAndCaret, QLineEdit::sizeHint().height()};
+}
+
+bool FixedField::event(QEvent* event)
+{
+    // The box claims no key for itself that is also a menu's shortcut.
+    return event->type() != QEvent::ShortcutOverride && QLineEdit::event(event);
+}
+
+void FixedField::keyPressEvent(QKeyEvent* event)
+{
+    if (LeavesTextAlone(*event))
+        QLineEdit::keyPressEvent(event);
+    else if (const int step = StepOf(*event))
+        emit stepRequested(step);
+    else if (event->key() == Qt::Key_Backspace)
+        zeroPrevious();
+    else if (event->matches(QKeySequence::Paste))
+        pasteWhole();
+    else if (!event->text().isEmpty() && event->text().front().isPrint())
+        type(event->text());
+    else
+        event->ignore();
+}
+
+void FixedField::inputMethodEvent(QInputMethodEvent* event)
+{
+    type(event->commitString());
+}
+
+void FixedField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button would paste.
+    if (event->button() != Qt::MiddleButton)
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+int FixedField::caret() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void FixedField::type(QStringView characters)
+{
+    for (const QChar character : characters) {
+        const auto place = static_cast<int>(pattern_.indexOf(DigitPlace, caret()));
+        if (place < 0 || character < u'0' || character > u'9')
+            continue;
+        const auto following = static_cast<int>(pattern_.indexOf(DigitPlace, place + 1));
+        overwrite(place, character, following < 0 ? place + 1 : following);
+    }
+}
+
+void FixedField::zeroPrevious()
+{
+    const auto place = static_cast<int>(pattern_.left(caret()).lastIndexOf(DigitPlace));
+    if (place >= 0)
+        overwrite(place, u'0', place);
+}
+
+void FixedField::pasteWhole()
+{
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (NumbersIn(pasted).size() == NumbersIn(Zeros(pattern_)).size())
+        edit(Conformed(pasted, pattern_), caret());
+}
+
+void FixedField::overwrite(int place, QChar digit, int newCaret)
+{
+    edit(Conformed(text(), pattern_).replace(place, 1, digit), newCaret);
+}
+
+void FixedField::edit(const QString& newText, int newCaret)
+{
+    setText(newText);
+    setCursorPosition(newCaret);
+    emit textEdited(newText);
+}

@@ -1,0 +1,63 @@
+#include "ui/common/fixed_field.h"
+
+#include "support/printers.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Presses the keys in a text whose caret is written as "|", and gives the result in the same way.
+QString AfterKeys(const QString& pattern, QString text, const QString& keys)
+{
+    FixedField field(pattern);
+    const auto caret = static_cast<int>(text.indexOf(u'|'));
+    field.setText(text.remove(caret, 1));
+    field.setCursorPosition(caret);
+    QTest::keyClicks(&field, keys);
+    return field.text().insert(field.cursorPosition(), u'|');
+}
+
+TEST(FixedField, DigitsOverwriteAndBackspaceZeroes)
+{
+    const struct {
+        QString pattern, before, keys, after;
+    } cases[] = {
+        {TimePattern, "0|:00:00.00", "1", "0:1|0:00.00"},
+        {TimePattern, "|0:00:00.00", "123", "1:23:|00.00"},
+        {TimePattern, "0:00:12|.00", "567", "0:00:12.56|"},
+        {TimePattern, "0:00:12.|34", "\b", "0:00:1|0.34"},
+        {TimePattern, "|1:00:00.00", "\bx:+ ", "|1:00:00.00"},
+        {TimePattern, "|0:0:5.5", "1", "1:|00:05.50"},
+        {"L:####", "|L:0030", "5", "L:5|030"},
+        {"L:####", "L:|1030", "\b", "L:|1030"},
+        {"L:####", "L:|30", "1", "L:1|030"},
+        {"###.####%", "100.000|0%", "55", "100.0005|%"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(AfterKeys(test.pattern, test.before, test.keys), test.after);
+}
+
+TEST(FixedField, NothingBreaksTheForm)
+{
+    FixedField field(TimePattern);
+    field.setText("1:02:03.04");
+    QGuiApplication::clipboard()->setText("a\nb,7");
+    for (const auto key :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Delete, QKeySequence::Undo}) {
+        field.selectAll();
+        QTest::keySequence(&field, key);
+    }
+    QInputMethodEvent composed;
+    composed.setCommitString("é9", -3, 3);
+    QCoreApplication::sendEvent(&field, &composed);
+    EXPECT_EQ(field.text(), "9:02:03.04");
+
+    QGuiApplication::clipboard()->setText(" 2:3:04.5\n");
+    QTest::keySequence(&field, QKeySequence::Paste);
+    EXPECT_EQ(field.text(), "2:03:04.50");
+}
+
+} // namespace
