@@ -1,0 +1,197 @@
+#include "core/settings/settings_file.h"
+
+#include "core/base/numbers.h"
+#include "core/base/text.h"
+#include "core/settings/setting_keys.h"
+#include "platform/text_file.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1StringView IniFileName("MARQUI32.INI");
+
+/// A bare ";" starts a comment.
+constexpr QLatin1StringView CodedSemicolon("{\\sc}");
+
+enum class Content { Nothing, Styles, Keys };
+
+struct Section {
+    Content content = Content::Nothing;
+    IniLayout layout = IniLayout::Current;
+};
+
+Section SectionNamed(const QString& header)
+{
+    static const QHash<QString, Section> sections = {
+        {"[STYLES]", {Content::Styles, IniLayout::Older}},
+        {"[V4 STYLES]", {Content::Styles, IniLayout::Current}},
+        {"[MARQUILL]", {Content::Keys, IniLayout::Oldest}},
+        {"[MARQUILL 2]", {Content::Keys, IniLayout::Older}},
+        {"[MARQUILL 3]", {Content::Keys, IniLayout::Older}},
+        {"[MARQUILL 4]", {Content::Keys, IniLayout::Current}},
+    };
+    return sections.value(header.toUpper());
+}
+
+void ReadKeyLine(QStringView line, IniLayout layout, Settings& settings)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    const QStringView name = TrimBlanks(line.first(equals));
+    const auto key = std::ranges::find_if(SettingKeys(), [name](const SettingKey& known) {
+        return TrimBlanks(known.name).compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (key != SettingKeys().end())
+        key->read(settings, TrimLeadingBlanks(line.sliced(equals + 1)), layout);
+}
+
+/// The older style line has one depth, which is that of the outline or of the shadow.
+void ApplyOlderBorder(StyleDef& style, int depth)
+{
+    constexpr int dropShadow = 2;
+    style.Outline = style.BorderStyle == OutlineAndShadow ? depth : 1;
+    if (style.BorderStyle == dropShadow) {
+        style.BorderStyle = OutlineAndShadow;
+        style.Shadow = depth;
+    }
+}
+
+std::optional<StyleDef> ParseStyleLine(QStringView line, IniLayout layout)
+{
+    const auto fields = line.split(u',');
+    // The name may hold a "=" of its own.
+    const qsizetype equals = fields.front().lastIndexOf(u'=');
+    const int fieldsUpToMarginV = layout == IniLayout::Current ? 15 : 14;
+    if (equals < 0 || fields.size() < fieldsUpToMarginV)
+        return std::nullopt;
+
+    qsizetype position = 0;
+    const auto next = [&](int whenMissing = 0) {
+        return ++position < fields.size() ? LeadingIntegerIfFits(fields[position]).value_or(0) : whenMissing;
+    };
+    StyleDef style{
+        .Name = Trimmed(line.first(equals).left(MaxStyleNameLength)),
+        .Fontname = Trimmed(TrimLeadingBlanks(fields.front().sliced(equals + 1)).left(MaxFontnameLength)),
+        .Fontsize = next(),
+        .PrimaryColour = next(),
+        .SecondaryColour = next(),
+        .TertiaryColour = next(),
+        .BackColour = next(),
+        .Bold = next() != 0,
+        .Italic = next() != 0,
+        .BorderStyle = next(),
+    };
+    if (layout == IniLayout::Current) {
+        style.Outline = next();
+        style.Shadow = next();
+    } else {
+        ApplyOlderBorder(style, next());
+    }
+    for (int* value : {&style.Alignment, &style.MarginL, &style.MarginR, &style.MarginV})
+        *value = next();
+    style.AlphaLevel = next(255);
+    if (const int encoding = next(); encoding >= 0 && encoding <= 255)
+        style.Encoding = encoding;
+    return style;
+}
+
+void ReadStyleLine(QStringView line, IniLayout layout, std::vector<StyleDef>& library)
+{
+    auto style = ParseStyleLine(line, layout);
+    if (!style || library.size() >= MaxStyles)
+        return;
+    library.push_back(*std::move(style));
+}
+
+/// A chosen display mode must be one that exists, with at least one depth and one size on offer.
+void CheckDisplayMode(Settings& s)
+{
+    if (s.UseWindowsResolution)
+        return;
+    if (s.UseDirectDraw && !s.Enable8 && !s.Enable16 && !s.Enable24) {
+        s.Enable16 = true;
+        s.PlayDepth = 16;
+    }
+    if (s.UseDirectDraw && !s.Enable400 && !s.Enable480 && !s.Enable600 && !s.Enable768) {
+        s.Enable480 = true;
+        s.PlayResY = 480;
+    }
+    if (s.PlayDepth != 8 && s.PlayDepth != 24)
+        s.PlayDepth = 16;
+    const QSize frame = PlayFrameOfHeight(s.PlayResY).value_or(QSize(640, 480));
+    s.PlayResX = frame.width();
+    s.PlayResY = frame.height();
+}
+
+QString Line(const QString& name, const QString& value)
+{
+    QString line = name + u'=' + value;
+    return line.replace(u';', CodedSemicolon).replace(u'\r', u' ').replace(u'\n', u' ') + LineEnd;
+}
+
+} // namespace
+
+Settings ParseSettings(QStringView text, Settings settings)
+{
+    auto formerStyles = std::exchange(settings.LocalStyles, {});
+    auto formerPairs = std::exchange(settings.BatchReplaceList, {});
+
+    Section section;
+    for (const QStringView raw : SplitLines(text)) {
+        const QString line = Trimmed(raw.left(raw.indexOf(u';'))).replace(CodedSemicolon, ";");
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            section = SectionNamed(line);
+        else if (section.content == Content::Styles)
+            ReadStyleLine(line, section.layout, settings.LocalStyles);
+        else if (section.content == Content::Keys && line.contains(u'='))
+            ReadKeyLine(line, section.layout, settings);
+    }
+
+    if (settings.LocalStyles.empty())
+        settings.LocalStyles = std::move(formerStyles);
+    if (settings.BatchReplaceList.empty())
+        settings.BatchReplaceList = std::move(formerPairs);
+    SortLibraryStyles(settings.LocalStyles);
+    CheckDisplayMode(settings);
+    return settings;
+}
+
+QString FormatSettings(const Settings& settings)
+{
+    QString text = QString("[V4 Styles]") + LineEnd;
+    for (const StyleDef& style : settings.LocalStyles)
+        text += Line(Trimmed(style.Name), FormatStyleValues(style));
+    text += LineEnd + QString("[MARQUILL 4]") + LineEnd;
+    for (const SettingKey& key : SettingKeys())
+        for (const QString& value : key.write(settings))
+            text += Line(key.name, value);
+    return text + LineEnd;
+}
+
+void ReadIniFile(const AppFolders& folders, Settings& settings)
+{
+    if (const auto file = ReadTextFile(folders.writable(IniFileName)))
+        settings = ParseSettings(file->text, std::move(settings));
+}
+
+Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)
+{
+    const QString path = folders.writable(IniFileName);
+    if (const auto written = WriteTextFile(path, FormatSettings(settings)); !written)
+        return Fail("The settings could not be saved in " + path + "\r" + written.error().text,
+                    "Cannot save settings");
+    return {};
+}
+
+void FitToPeakMeters(Settings& settings, int peakMeterCount)
+{
+    if (peakMeterCount == 0) {
+        settings.CurrentPeakMeter.reset();
+        if (settings.SynchMethod == Synch::Sound)
+            settings.SynchMethod = Synch::Manual;
+    } else if (settings.CurrentPeakMeter.value_or(peakMeterCount) >= peakMeterCount) {
+        settings.CurrentPeakMeter = 0;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/settings/settings.h"
+#include "platform/app_folders.h"
+#include "platform/result.h"
+
+/// Lays what the text says over these settings. Whatever it cannot use is passed over.
+[[nodiscard]] Settings ParseSettings(QStringView text, Settings settings);
+
+/// The whole file, in the current layout.
+[[nodiscard]] QString FormatSettings(const Settings& settings);
+
+/// ParseSettings on the settings file; without one, the settings stay as they are.
+void ReadIniFile(const AppFolders& folders, Settings& settings);
+
+/// A failure leaves the old file whole.
+[[nodiscard]] Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings);
+
+/// Chooses one of this machine's peak meters, and gives up starting by sound when there is none.
+void FitToPeakMeters(Settings& settings, int peakMeterCount);
