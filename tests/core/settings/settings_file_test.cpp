@@ -1,0 +1,129 @@
+#include "core/settings/settings_file.h"
+
+#include "platform/files.h"
+#include "support/scripts.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace {
+
+Settings Parsed(const QString& lines, const QString& section = "[MARQUILL 4]")
+{
+    return ParseSettings(QString(section + u'\n' + lines), TestSettings());
+}
+
+bool HasLine(const Settings& settings, const QString& line)
+{
+    return FormatSettings(settings).contains("\r\n" + line + "\r\n");
+}
+
+} // namespace
+
+TEST(SettingsFile, WritesTheDefaultsInTheirStoredForms)
+{
+    const Settings settings = TestSettings();
+    const QString text = FormatSettings(settings);
+    EXPECT_TRUE(text.startsWith("[V4 Styles]\r\n"
+                                "*Default=Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0\r\n"
+                                "\r\n[MARQUILL 4]\r\nFlagColWidth4= 720\r\n"));
+    EXPECT_TRUE(text.endsWith("RecordRate = 0\r\nUseLastWav = 0\r\n\r\n"));
+    for (const char* line : {"DurColWidth= 875", "ClockSpeed= 100", "ClockTF=-1 ", "EventClockY= 900 ",
+                             "PlayPrevBold=-1 \r\nPlayPrevFont=Arial", "Macro4=,, 0, 0", "PreviewHeight= 1200",
+                             "Collisions=Normal", "BatchReplace={\\sp}{\\cm},{\\cm}, 0, 0"})
+        EXPECT_TRUE(HasLine(settings, line)) << line;
+    for (const char* absent : {"PlayResY", "Genlock", "File1"})
+        EXPECT_FALSE(text.contains(absent)) << absent;
+}
+
+TEST(SettingsFile, GivesBackWhatWasSaved)
+{
+    Settings settings = TestSettings();
+    settings.LocalStyles.push_back({.Name = "*a=b; c", .Fontname = "Courier New", .Italic = true, .Encoding = 204});
+    settings.MacroTable[2] = {"Well, yes; no, é", "Text", false, true};
+    settings.BatchReplaceList = {{", ;", " ", true, false}};
+    settings.RecentFiles = {"/a;b/one.mql", "C:\\two.mql"};
+    settings.DefaultCredits.CredGroup = "Ночь; день";
+    settings.MainDictionaries = {"a.dic", "b.dic"};
+    settings.Multigen2 = settings.UseDirectDraw = true;
+    settings.UseWindowsResolution = false;
+    settings.PlayDepth = 24;
+    settings.CurrentPeakMeter = 0;
+    settings.ClockSpeed = 99.125;
+    settings.SubBackground = 0xFF0000;
+
+    const QTemporaryDir folder;
+    const AppFolders folders(folder.path());
+    ASSERT_TRUE(SaveIniFile(folders, settings));
+    Settings read = TestSettings();
+    ReadIniFile(folders, read);
+    EXPECT_EQ(FormatSettings(read), FormatSettings(settings));
+    EXPECT_TRUE(read == settings);
+}
+
+TEST(SettingsFile, AppliesEachKeysReadingRule)
+{
+    const struct {
+        const char* read;
+        const char* written;
+        const char* section = "[MARQUILL 4]";
+    } cases[] = {
+        {"  mindURATION = 7 5 ; a comment", "MinDuration= 75"},
+        {"Min Duration=75", "MinDuration= 50"},
+        {"MinDuration=75", "MinDuration= 50", "[ MARQUILL 4 ]"},
+        {"MinDuration=7.5", "MinDuration= 75", "[Marquill]"},
+        {"MinDuration=7.5", "MinDuration= 8", "[MARQUILL 2]"},
+        {"ScrollSize=3000000000", "ScrollSize= 14"},
+        {"RowHeight=40", "RowHeight= 32"},
+        {"RowHeight=40", "RowHeight= 18", "[MARQUILL 3]"},
+        {"SubBackground=&HFF00", "SpeedBackColour= 65280 "},
+        {"Directdraw=-1\nPlayResY=720\nPlayDepth=32", "PlayResY= 480\r\nPlayDepth= 16"},
+        {"Directdraw=-1\nPlayResY=600\nEnable480=0\nEnable600=0", "PlayResY= 480"},
+        {"Enable32=-1", "Enable32= 0"},
+        {"Genlock=multigen2", "Zoom= 0\r\nTimerResolution= 100"},
+        {"SnapGridInterval=0", "SnapGridInterval= 10"},
+        {"TriggerLimit =9999", "TriggerLimit = 600"},
+        {"File3=a\nFile3=b", "File1=a\r\nFile2=b"},
+        {"Macro1=Hello,Name", "Macro1=Hello,, 0, 0"},
+        {"BatchReplace=a,b,0\nBatchReplace=c,d,0,-1", "SynchMethod= 0\r\nBatchReplace=c,d, 0,-1\r\nAutoBatchReplace= 0"},
+        {"LastDir=/no/such/folder\nLastDir=/\nLastDir=/nor/this", "LastDir=/"},
+        {"*Old=Arial,9,1,2,3,4,-1,0,2,3,5,6,7,8", "*Old=Arial,9,1,2,3,4,-1,0,1,1,3,5,6,7,8,255,0", "[Styles]"},
+        {"*Old=Arial,9,1,2,3,4,0,0,1,3,5,6,7,8,9", "*Old=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8,9,0", "[Styles]"},
+    };
+    for (const auto& [read, written, section] : cases)
+        EXPECT_TRUE(HasLine(Parsed(read, section), written)) << read;
+}
+
+TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
+{
+    const QString values = "=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8\n";
+    const Settings settings =
+        Parsed("*Zeta" + values + "*beta" + values + "*Short=Arial,9,1\n*Gamma" + values, "[v4 styles]");
+    QStringList names;
+    for (const StyleDef& style : settings.LocalStyles)
+        names.append(style.Name);
+    EXPECT_EQ(names.join(u' '), "*Zeta *Gamma *beta");
+    EXPECT_EQ(Parsed(("*Many" + values).repeated(70), "[V4 Styles]").LocalStyles.size(), MaxStyles);
+}
+
+TEST(SettingsFile, ReportsAFileThatCannotBeReplaced)
+{
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir("MARQUI32.INI");
+    const auto saved = SaveIniFile(AppFolders(folder.path()), TestSettings());
+    ASSERT_FALSE(saved);
+    EXPECT_TRUE(saved.error().text.contains("MARQUI32.INI"));
+}
+
+TEST(SettingsFile, FitsThePeakMeterToTheMachine)
+{
+    Settings settings = Parsed("SynchMethod=1\nCurrentPeakMeter =3");
+    FitToPeakMeters(settings, 3);
+    EXPECT_EQ(settings.CurrentPeakMeter, 2);
+    FitToPeakMeters(settings, 2);
+    EXPECT_EQ(settings.CurrentPeakMeter, 0);
+    EXPECT_EQ(settings.SynchMethod, Synch::Sound);
+    FitToPeakMeters(settings, 0);
+    EXPECT_EQ(settings.CurrentPeakMeter, std::nullopt);
+    EXPECT_EQ(settings.SynchMethod, Synch::Manual);
+}
