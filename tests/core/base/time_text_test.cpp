@@ -7,7 +7,8 @@
 TEST(TimeText, ReadsByPosition)
 {
     const std::pair<const char*, Hundredths> cases[] = {
-        {"1:02:03.04", 372304}, {"0:00:01.5", 150}, {"0:00:05", 505}, {"", 0}, {"10:00:00.00", 360000}, {"x", 0},
+        {"1:02:03.04", 372304},  {"0:00:01.5", 150}, {"0:00:05", 505}, {"", 0},
+        {"10:00:00.00", 360000}, {"x", 0},
     };
     for (const auto& [text, time] : cases)
         EXPECT_EQ(ParseTime(QString(text)), time) << text;

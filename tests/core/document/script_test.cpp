@@ -30,7 +30,8 @@ struct ScriptTest : testing::Test {
 EventRow RandomEvent(std::mt19937& random)
 {
     const Hundredths start = static_cast<int>(random() % 20) + 2;
-    EventRow event = Dialogue(start, start + static_cast<int>(random() % 8) - 2, random() % 8 ? "x" : "{\\a6}x");
+    EventRow event =
+        Dialogue(start, start + static_cast<int>(random() % 8) - 2, random() % 8 ? "x" : "{\\a6}x");
     event.Style = random() % 2 ? "One" : "Two";
     event.MgnV = random() % 8 ? 0 : 10;
     if (random() % 8 == 0)

@@ -24,13 +24,15 @@ TEST(SettingsFile, WritesTheDefaultsInTheirStoredForms)
 {
     const Settings settings = TestSettings();
     const QString text = FormatSettings(settings);
-    EXPECT_TRUE(text.startsWith("[V4 Styles]\r\n"
-                                "*Default=Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0\r\n"
-                                "\r\n[MARQUILL 4]\r\nFlagColWidth4= 720\r\n"));
+    EXPECT_TRUE(
+        text.startsWith("[V4 Styles]\r\n"
+                        "*Default=Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0\r\n"
+                        "\r\n[MARQUILL 4]\r\nFlagColWidth4= 720\r\n"));
     EXPECT_TRUE(text.endsWith("RecordRate = 0\r\nUseLastWav = 0\r\n\r\n"));
-    for (const char* line : {"DurColWidth= 875", "ClockSpeed= 100", "ClockTF=-1 ", "EventClockY= 900 ",
-                             "PlayPrevBold=-1 \r\nPlayPrevFont=Arial", "Macro4=,, 0, 0", "PreviewHeight= 1200",
-                             "Collisions=Normal", "BatchReplace={\\sp}{\\cm},{\\cm}, 0, 0"})
+    for (const char* line :
+         {"DurColWidth= 875", "ClockSpeed= 100", "ClockTF=-1 ", "EventClockY= 900 ",
+          "PlayPrevBold=-1 \r\nPlayPrevFont=Arial", "Macro4=,, 0, 0", "PreviewHeight= 1200",
+          "Collisions=Normal", "BatchReplace={\\sp}{\\cm},{\\cm}, 0, 0"})
         EXPECT_TRUE(HasLine(settings, line)) << line;
     for (const char* absent : {"PlayResY", "Genlock", "File1"})
         EXPECT_FALSE(text.contains(absent)) << absent;
@@ -39,7 +41,8 @@ TEST(SettingsFile, WritesTheDefaultsInTheirStoredForms)
 TEST(SettingsFile, GivesBackWhatWasSaved)
 {
     Settings settings = TestSettings();
-    settings.LocalStyles.push_back({.Name = "*a=b; c", .Fontname = "Courier New", .Italic = true, .Encoding = 204});
+    settings.LocalStyles.push_back(
+        {.Name = "*a=b; c", .Fontname = "Courier New", .Italic = true, .Encoding = 204});
     settings.MacroTable[2] = {"Well, yes; no, é", "Text", false, true};
     settings.BatchReplaceList = {{", ;", " ", true, false}};
     settings.RecentFiles = {"/a;b/one.mql", "C:\\two.mql"};
@@ -85,9 +88,11 @@ TEST(SettingsFile, AppliesEachKeysReadingRule)
         {"TriggerLimit =9999", "TriggerLimit = 600"},
         {"File3=a\nFile3=b", "File1=a\r\nFile2=b"},
         {"Macro1=Hello,Name", "Macro1=Hello,, 0, 0"},
-        {"BatchReplace=a,b,0\nBatchReplace=c,d,0,-1", "SynchMethod= 0\r\nBatchReplace=c,d, 0,-1\r\nAutoBatchReplace= 0"},
+        {"BatchReplace=a,b,0\nBatchReplace=c,d,0,-1",
+         "SynchMethod= 0\r\nBatchReplace=c,d, 0,-1\r\nAutoBatchReplace= 0"},
         {"LastDir=/no/such/folder\nLastDir=/\nLastDir=/nor/this", "LastDir=/"},
-        {"*Old=Arial,9,1,2,3,4,-1,0,2,3,5,6,7,8", "*Old=Arial,9,1,2,3,4,-1,0,1,1,3,5,6,7,8,255,0", "[Styles]"},
+        {"*Old=Arial,9,1,2,3,4,-1,0,2,3,5,6,7,8", "*Old=Arial,9,1,2,3,4,-1,0,1,1,3,5,6,7,8,255,0",
+         "[Styles]"},
         {"*Old=Arial,9,1,2,3,4,0,0,1,3,5,6,7,8,9", "*Old=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8,9,0", "[Styles]"},
     };
     for (const auto& [read, written, section] : cases)
