@@ -5,6 +5,7 @@
 #include "platform/joystick.h"
 #include "platform/movie.h"
 #include "platform/processes.h"
+#include "platform/sound.h"
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 struct Devices {
     AppFolders folders;
     std::unique_ptr<Clock> clock;
+    std::unique_ptr<Sound> sound;
     std::unique_ptr<Joystick> joystick;
     std::unique_ptr<MoviePlayer> movie;
     std::unique_ptr<Processes> processes;

@@ -2,6 +2,7 @@
 
 #include "platform/devices.h"
 #include "support/dialog_driver.h"
+#include "support/fake_sound.h"
 #include "support/scripts.h"
 #include "ui/shell/frmMain.h"
 
@@ -26,6 +27,7 @@ struct Editor {
 
     QTemporaryDir folder;
     Devices devices = OpenDevices(folder.path());
+    FakeSound& sound = FakeSound::installIn(devices);
     Settings settings = TestSettings();
     Script script;
     DialogDriver dialogs;
