@@ -1,0 +1,46 @@
+#include "core/textlayout/font_cache.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+constexpr qsizetype MaxFonts = 256;
+constexpr qsizetype MaxWidthsOfAFont = 50'000;
+
+} // namespace
+
+FontChoice FontOf(const StyleDef& style)
+{
+    return {style.Fontname, style.Fontsize, style.Bold, style.Italic};
+}
+
+MeasuredFont::MeasuredFont(const FontChoice& choice)
+    : font_(MakeFont(choice, Edges::Hard)),
+      metrics_(font_),
+      height_(metrics_.height()),
+      ascent_(metrics_.ascent())
+{
+}
+
+int MeasuredFont::width(const QString& text)
+{
+    if (const auto known = widths_.constFind(text); known != widths_.cend())
+        return *known;
+    if (widths_.size() >= MaxWidthsOfAFont)
+        widths_.clear();
+    return *widths_.insert(text, std::max(metrics_.horizontalAdvance(text), 0));
+}
+
+FontCache::FontCache()
+{
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { fonts_.clear(); });
+}
+
+std::shared_ptr<MeasuredFont> FontCache::font(const FontChoice& choice)
+{
+    if (auto known = fonts_.value(choice))
+        return known;
+    if (fonts_.size() >= MaxFonts)
+        fonts_.clear();
+    return *fonts_.insert(choice, std::make_shared<MeasuredFont>(choice));
+}

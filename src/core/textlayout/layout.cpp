@@ -1,0 +1,105 @@
+#include "core/textlayout/layout.h"
+
+#include "core/base/text.h"
+#include "core/textlayout/line_breaks.h"
+#include "core/textlayout/word_splitter.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+constexpr QStringView SoftBreak = u"\\n"; ///< In either letter case, it is any break.
+
+int AddExtents(int first, int second)
+{
+    return std::min(first + second, MaxTextExtent);
+}
+
+/// Each break, with the blanks around it, becomes one space.
+QString BreaksAsSpaces(QStringView text, Qt::CaseSensitivity onlySoft)
+{
+    const QList<QStringView> parts = text.split(SoftBreak, Qt::KeepEmptyParts, onlySoft);
+    QString joined = parts.front().toString();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        joined.truncate(TrimTrailingBlanks(joined).size());
+        joined.append(u' ').append(TrimLeadingBlanks(parts[i]));
+    }
+    return joined;
+}
+
+QString WithBreaksThatHold(QStringView text, const LayoutOptions& options)
+{
+    if (options.Effect == EffectKind::Banner)
+        return BreaksAsSpaces(text, Qt::CaseInsensitive);
+    return options.SmartWrap ? BreaksAsSpaces(text, Qt::CaseSensitive) : text.toString();
+}
+
+std::vector<int> WidthsOf(std::span<const TextWord> words)
+{
+    std::vector<int> widths;
+    widths.reserve(words.size());
+    for (const TextWord& word : words) {
+        int& width = widths.emplace_back();
+        for (const TextRun& run : word.Runs)
+            width = AddExtents(width, run.Width);
+    }
+    return widths;
+}
+
+int BannerWordCount(std::span<const int> widths, std::optional<QSize> previewSize)
+{
+    int count = 0;
+    for (int width = 0; count < std::ssize(widths) && (!previewSize || width <= previewSize->width());)
+        width = AddExtents(width, widths[count++]);
+    return count;
+}
+
+std::vector<int> WordsOnEachLine(std::span<const int> widths, const StyleDef& style,
+                                 const LayoutOptions& options)
+{
+    if (options.Effect == EffectKind::Banner)
+        return {BannerWordCount(widths, options.previewSize)};
+    const qint64 available = qint64{options.frameWidth} - style.MarginL - style.MarginR;
+    return options.SmartWrap ? BalancedWrap(widths, available) : GreedyWrap(widths, available);
+}
+
+TextLine LineOf(std::span<const TextWord> words)
+{
+    TextLine line;
+    line.Runs.reserve(words.size());
+    for (const TextWord& word : words)
+        for (const TextRun& run : word.Runs) {
+            line.Runs.push_back(run);
+            line.Width = AddExtents(line.Width, run.Width);
+            line.Height = std::max(line.Height, run.Height);
+            line.Ascent = std::max(line.Ascent, run.Ascent);
+        }
+    return line;
+}
+
+} // namespace
+
+SubtitleLayout LayoutSubtitle(QStringView text, const StyleDef& style, const LayoutOptions& options,
+                              FontCache& fonts)
+{
+    SubtitleLayout layout{.Style = style, .Effect = options.Effect};
+    WordSplitter splitter(layout, fonts);
+    const QString broken = WithBreaksThatHold(TrimBlanks(text), options);
+
+    // Lines below the preview are still read, since an alignment code may stand in them.
+    for (const QStringView hardLine :
+         QStringView(broken).split(SoftBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
+        const std::vector<TextWord> words = splitter.split(hardLine);
+        std::span rest(words);
+        for (const int count : WordsOnEachLine(WidthsOf(words), style, options)) {
+            if (options.previewSize && layout.Height > options.previewSize->height())
+                break;
+            const TextLine& line = layout.Lines.emplace_back(LineOf(rest.first(count)));
+            layout.Width = std::max(layout.Width, line.Width);
+            layout.Height = AddExtents(layout.Height, line.Height);
+            rest = rest.subspan(count);
+        }
+    }
+    return layout;
+}

@@ -1,0 +1,166 @@
+#include "platform/fonts.h"
+
+#include "platform/files.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringDecoder>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int MaxPoints = 2160;
+
+struct StandIns {
+    const char* family;
+    std::array<const char*, 3> candidates;
+    std::optional<QFontDatabase::SystemFont> lastResort;
+};
+
+constexpr std::array<const char*, 3> SansFaces = {"Liberation Sans", "Arimo", "Nimbus Sans"};
+constexpr std::array<const char*, 3> SerifFaces = {"Liberation Serif", "Tinos", "Nimbus Roman"};
+constexpr std::array<const char*, 3> MonoFaces = {"Liberation Mono", "Cousine", "Nimbus Mono PS"};
+
+constexpr auto StandInTable = std::to_array<StandIns>({
+    {"Arial", SansFaces, QFontDatabase::GeneralFont},
+    {"MS Sans Serif", SansFaces, QFontDatabase::GeneralFont},
+    {"System", SansFaces, QFontDatabase::GeneralFont},
+    {"Small Fonts", SansFaces, QFontDatabase::GeneralFont},
+    {"Courier New", MonoFaces, QFontDatabase::FixedFont},
+    {"Fixedsys", MonoFaces, QFontDatabase::FixedFont},
+    {"Helvetica", SansFaces},
+    {"Courier", MonoFaces},
+    {"Times New Roman", SerifFaces},
+    {"Times", SerifFaces},
+    {"Arial Narrow", {"Liberation Sans Narrow", "Nimbus Sans Narrow"}},
+    {"Book Antiqua", {"P052"}},
+    {"Palatino Linotype", {"P052"}},
+    {"Bookman Old Style", {"URW Bookman"}},
+    {"Century Schoolbook", {"C059"}},
+    {"Calibri", {"Carlito"}},
+    {"Cambria", {"Caladea"}},
+    {"Georgia", {"Gelasio"}},
+});
+
+struct CodePage {
+    int characterSet;
+    const char* name;
+};
+
+constexpr auto CodePages = std::to_array<CodePage>({
+    {77, "macintosh"},
+    {128, "Shift_JIS"},
+    {129, "windows-949"},
+    {134, "GBK"},
+    {136, "Big5"},
+    {161, "windows-1253"},
+    {162, "windows-1254"},
+    {163, "windows-1258"},
+    {177, "windows-1255"},
+    {178, "windows-1256"},
+    {186, "windows-1257"},
+    {204, "windows-1251"},
+    {222, "windows-874"},
+    {238, "windows-1250"},
+    {255, "IBM437"},
+});
+
+/// The installed family that is drawn for this one.
+std::optional<QString> InstalledFamily(const QString& asked)
+{
+    const QString family = asked.trimmed();
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        return family;
+    const auto standIns = std::ranges::find_if(StandInTable, [&](const StandIns& entry) {
+        return family.compare(QLatin1StringView(entry.family), Qt::CaseInsensitive) == 0;
+    });
+    if (standIns == StandInTable.end())
+        return std::nullopt;
+    for (const char* candidate : standIns->candidates)
+        if (candidate && QFontDatabase::hasFamily(candidate))
+            return candidate;
+    if (standIns->lastResort && !QFontDatabase::families().isEmpty())
+        return QFontDatabase::systemFont(*standIns->lastResort).family();
+    return std::nullopt;
+}
+
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+Pattern MatchFont(const QString& family, const FontChoice& choice)
+{
+    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(qUtf8Printable(family)));
+    FcPatternAddInteger(wanted.get(), FC_WEIGHT, choice.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wanted.get(), FC_SLANT, choice.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result{};
+    return {FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy};
+}
+
+QByteArray Property(const Pattern& font, const char* name)
+{
+    FcChar8* value = nullptr;
+    if (!font || FcPatternGetString(font.get(), name, 0, &value) != FcResultMatch)
+        return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+} // namespace
+
+bool IsFontInstalled(const QString& family)
+{
+    return InstalledFamily(family).has_value();
+}
+
+QFont MakeFont(const FontChoice& choice, Edges edges)
+{
+    auto family = InstalledFamily(choice.family);
+    if (!family)
+        family = InstalledFamily("Arial");
+    QFont font(family.value_or(QString()));
+    font.setPixelSize(qRound(std::clamp(choice.points, 1, MaxPoints) * 96.0 / 72));
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    if (edges == Edges::Hard) {
+        font.setStyleStrategy(QFont::NoAntialias);
+        // Without smoothing, only letters fitted to whole pixels keep even stems and gaps.
+        font.setHintingPreference(QFont::PreferFullHinting);
+        font.setKerning(false);
+    }
+    return font;
+}
+
+QString InCharacterSet(const QString& text, int characterSet)
+{
+    const auto page = std::ranges::find(CodePages, characterSet, &CodePage::characterSet);
+    if (page == CodePages.end() || std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    const auto bytes = ToWindows1252(text);
+    if (!bytes)
+        return text;
+    QStringDecoder decoder(page->name, QStringDecoder::Flag::Stateless);
+    return decoder.isValid() ? QString(decoder(*bytes)) : text;
+}
+
+std::optional<QByteArray> FontFileData(const FontChoice& choice)
+{
+    const auto family = InstalledFamily(choice.family);
+    if (!family)
+        return std::nullopt;
+    const Pattern font = MatchFont(*family, choice);
+    if (const QByteArray format = Property(font, FC_FONTFORMAT); format != "TrueType" && format != "CFF")
+        return std::nullopt;
+    auto bytes = ReadFile(QFile::decodeName(Property(font, FC_FILE)));
+    return bytes ? std::optional(*std::move(bytes)) : std::nullopt;
+}
+
+void AddFontFile(const QString& path)
+{
+    QFontDatabase::addApplicationFont(path);
+}
