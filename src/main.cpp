@@ -1,18 +1,9 @@
-#include "core/document/script.h"
-#include "core/settings/settings.h"
-#include "platform/devices.h"
-#include "ui/shell/frmMain.h"
+#include "ui/shell/start_up.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     const QApplication application(argc, argv);
-    Devices devices = OpenDevices(QApplication::applicationDirPath());
-    Settings settings = SetDefaults(QApplication::primaryScreen()->size());
-    Script script;
-    frmMain window(settings, script, devices);
-    window.show();
-    return QApplication::exec();
+    return RunProgram(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/settings/settings.h"
+
+#include <span>
+
+/// A height of the play frame, or a colour depth, that can be chosen while its flag is on.
+struct DisplayMode {
+    int value;
+    bool Settings::*enabled;
+    std::array<int, 3> fallBack; ///< The values that take its place when it is disabled, the best first.
+};
+
+/// Modes of which one is in use.
+struct DisplayModeGroup {
+    std::span<const DisplayMode> modes;
+
+    /// The mode that stands for what the settings hold, whatever that is.
+    int (*current)(const Settings&);
+    void (*choose)(Settings&, int value);
+};
+
+[[nodiscard]] DisplayModeGroup Resolutions();
+[[nodiscard]] DisplayModeGroup ColourDepths();
+
+/// Sets the mode's flag, and moves the choice to an enabled mode if it is not on one and there is one.
+void EnableDisplayMode(Settings& settings, const DisplayModeGroup& group, const DisplayMode& mode,
+                       bool enabled);
+
+/// Moves each choice to an enabled mode, where there is one.
+void ChooseEnabledModes(Settings& settings);
+
+/// Makes the play frame the screen's size, unless playback has a resolution of its own.
+void FitPlayFrameToScreen(Settings& settings, QSize screen);
+
+/// Brings the play frame and the depth into line with the choices; a chosen mode counts as enabled.
+void SettleDisplayMode(Settings& settings, QSize screen);
