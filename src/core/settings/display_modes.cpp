@@ -52,8 +52,9 @@ const DisplayMode& CurrentMode(const Settings& settings, const DisplayModeGroup&
 void ChooseEnabledMode(Settings& settings, const DisplayModeGroup& group)
 {
     const auto isEnabled = [&](int value) {
-        return std::ranges::any_of(
-            group.modes, [&](const DisplayMode& mode) { return mode.value == value && settings.*mode.enabled; });
+        return std::ranges::any_of(group.modes, [&](const DisplayMode& mode) {
+            return mode.value == value && settings.*mode.enabled;
+        });
     };
     const DisplayMode& current = CurrentMode(settings, group);
     const auto* other = std::ranges::find_if(current.fallBack, isEnabled);

@@ -87,7 +87,7 @@ std::optional<Colour> clsCommonDialog::ShowColor(Colour colour) const
     return chosen.rgb() == shown.rgb() ? colour : ToColour(chosen);
 }
 
-std::optional<FontChoice> clsCommonDialog::ShowFont(const FontChoice& font) const
+std::optional<DialogFont> clsCommonDialog::ShowFont(const DialogFont& font) const
 {
     frmFont dialog(parent_, font);
     if (dialog.exec() != QDialog::Accepted)

@@ -38,7 +38,7 @@ public:
     /// A system colour that is left as it is stays a system colour.
     [[nodiscard]] std::optional<Colour> ShowColor(Colour colour) const;
 
-    [[nodiscard]] std::optional<FontChoice> ShowFont(const FontChoice& font) const;
+    [[nodiscard]] std::optional<DialogFont> ShowFont(const DialogFont& font) const;
 
 private:
     QWidget* parent_;

@@ -1,5 +1,6 @@
 #include "ui/common/frmFont.h"
 
+#include "platform/fonts.h"
 #include "ui/common/widgets.h"
 
 #include <QBoxLayout>
@@ -55,7 +56,7 @@ QStringList OfferedFamilies(const QString& current)
 
 } // namespace
 
-frmFont::frmFont(QWidget* parent, const FontChoice& font)
+frmFont::frmFont(QWidget* parent, const DialogFont& font)
     : QDialog(parent),
       lstFont(Named<QListWidget>("lstFont")),
       spnSize(Named<QSpinBox>("spnSize")),
@@ -75,7 +76,7 @@ frmFont::frmFont(QWidget* parent, const FontChoice& font)
     connect(chkItalic, &QCheckBox::toggled, this, &frmFont::showSample);
 }
 
-FontChoice frmFont::chosenFont() const
+DialogFont frmFont::chosenFont() const
 {
     return {lstFont->currentItem()->text(), spnSize->value(), chkBold->isChecked(), chkItalic->isChecked(),
             cmbCharSet->currentData().toInt()};
@@ -113,7 +114,7 @@ void frmFont::arrange()
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 }
 
-void frmFont::offer(const FontChoice& font)
+void frmFont::offer(const DialogFont& font)
 {
     const QStringList families = OfferedFamilies(font.Fontname);
     lstFont->addItems(families);
@@ -133,7 +134,7 @@ void frmFont::offer(const FontChoice& font)
 
 void frmFont::showSample()
 {
-    const FontChoice font = chosenFont();
-    lblSample->setFont(QFont(font.Fontname, std::min(font.FontSize, MaxSampleSize),
-                             font.FontBold ? QFont::Bold : QFont::Normal, font.FontItalic));
+    const DialogFont font = chosenFont();
+    lblSample->setFont(
+        MakeFont({font.Fontname, std::min(font.FontSize, MaxSampleSize), font.FontBold, font.FontItalic}));
 }

@@ -8,27 +8,27 @@ class QLabel;
 class QListWidget;
 class QSpinBox;
 
-struct FontChoice {
+struct DialogFont {
     QString Fontname;
     int FontSize = 0; ///< Points.
     bool FontBold = false;
     bool FontItalic = false;
     int FontCharSet = 0;
 
-    bool operator==(const FontChoice&) const = default;
+    bool operator==(const DialogFont&) const = default;
 };
 
 /// The font dialog. Unlike Qt's, it knows character sets, and keeps the name of a font that another face
 /// stands in for on this machine.
 class frmFont : public QDialog {
 public:
-    frmFont(QWidget* parent, const FontChoice& font);
+    frmFont(QWidget* parent, const DialogFont& font);
 
-    [[nodiscard]] FontChoice chosenFont() const;
+    [[nodiscard]] DialogFont chosenFont() const;
 
 private:
     void arrange();
-    void offer(const FontChoice& font);
+    void offer(const DialogFont& font);
     void showSample();
 
     QListWidget* lstFont;

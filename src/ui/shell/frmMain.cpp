@@ -1,11 +1,16 @@
 #include "ui/shell/frmMain.h"
 
+#include "core/settings/settings_file.h"
+#include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/event_grid.h"
 #include "ui/grid/workspace.h"
+#include "ui/shell/main_toolbar.h"
 #include "ui/shell/menus.h"
+#include "ui/shell/window_sizer.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 
 /// Made in this order and destroyed in the reverse, so each may hold on to those above it.
 struct frmMain::Members {
@@ -19,6 +24,8 @@ struct frmMain::Members {
     EventGrid grid;
     EditPanel panel;
     Workspace workspace;
+    MainToolbar toolbar{workspace.commands};
+    WindowSizer sizer{workspace.window, workspace.settings};
 };
 
 frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
@@ -32,6 +39,54 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     auto* regions = new QVBoxLayout(centralWidget());
     regions->addWidget(&members_->panel);
     regions->addWidget(&members_->grid);
+
+    addToolBar(&members_->toolbar);
+    members_->toolbar.setVisible(settings.ShowToolbar);
+    setContextMenuPolicy(Qt::NoContextMenu); // It would hide the toolbar behind the settings' back.
+    showScriptPath();
+
+    members_->workspace.commands.bind("mnuExit", this, &QWidget::close);
+    connect(&script, &Script::replaced, this, &frmMain::showScriptPath);
+    connect(&script, &Script::pathChanged, this, &frmMain::showScriptPath);
+    connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
+    connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::ArrangeMainWindow()
+{
+    members_->toolbar.setVisible(members_->workspace.settings.ShowToolbar);
+    members_->sizer.SizeMainWindow();
+    members_->workspace.script.setCurrentRow(0);
+    applySettings();
+}
+
+void frmMain::beginWork(const QString&)
+{
+    activateWindow();
+}
+
+bool frmMain::EndProgram()
+{
+    Report(this, SaveIniFile(members_->workspace.devices.folders, members_->workspace.settings));
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(EndProgram());
+    if (event->isAccepted())
+        emit closed();
+}
+
+void frmMain::applySettings()
+{
+    update();
+}
+
+void frmMain::showScriptPath()
+{
+    const QString& path = members_->workspace.script.ScriptPath();
+    setWindowTitle("Marquill - " + (path.isEmpty() ? "Untitled" : path.trimmed().toLower()));
+}

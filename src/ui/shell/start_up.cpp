@@ -3,6 +3,7 @@
 #include "core/document/script.h"
 #include "core/settings/settings_file.h"
 #include "platform/devices.h"
+#include "platform/fonts.h"
 #include "ui/common/messages.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
@@ -12,14 +13,27 @@
 #include <QScreen>
 #include <QSessionManager>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+Result<void> CheckFonts()
+{
+    const QStringList required = {"Arial", "Courier New", "System", "Small Fonts"};
+    if (std::ranges::all_of(required, IsFontInstalled))
+        return {};
+    return Fail("Cannot start Marquill. One or more of the following fonts are missing:\r" +
+                    required.join(", ") +
+                    "\r\rPlease install these from your Windows disks/CD, and try again.",
+                "Required fonts missing");
+}
 
 Settings LoadSettings(const Devices& devices)
 {
     Settings settings = SetDefaults(QApplication::primaryScreen()->size());
     ReadIniFile(devices.folders, settings);
+    FitToPeakMeters(settings, static_cast<int>(devices.sound->PeakMeters().size()));
     return settings;
 }
 
@@ -47,6 +61,8 @@ QString CommandLinePath(const QStringList& arguments)
 int RunProgram(const QStringList& arguments)
 {
     QApplication::setWindowIcon(QIcon(":/logo.svg"));
+    if (!Report(nullptr, CheckFonts()))
+        return EXIT_FAILURE;
     frmSplash splash;
     splash.show();
 

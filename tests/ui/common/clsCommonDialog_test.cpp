@@ -57,7 +57,7 @@ TEST_F(CommonDialog, WhatTheUserLeavesAloneComesBackUnchanged)
         Click(shown, "btnOK");
     });
     EXPECT_EQ(dialog.ShowFont({"Not Installed", 20, true, false, 77}),
-              (FontChoice{"Not Installed", 31, true, false, 77}));
+              (DialogFont{"Not Installed", 31, true, false, 77}));
 
     dialogs.expectDialog([](QDialog& shown) { shown.accept(); });
     EXPECT_EQ(dialog.ShowColor(WindowText), WindowText);
