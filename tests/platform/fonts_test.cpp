@@ -1,0 +1,46 @@
+#include "platform/fonts.h"
+
+#include "platform/files.h"
+#include "support/printers.h"
+
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Fonts, StandInsCountAsInstalledAndArialTakesThePlaceOfTheRest)
+{
+    for (const char* family : {"Arial", " arial ", "Courier New", "MS Sans Serif", "System", "Small Fonts",
+                               "Fixedsys", "Times New Roman", "DejaVu Sans"})
+        EXPECT_TRUE(IsFontInstalled(family)) << family;
+    EXPECT_FALSE(IsFontInstalled("Nonesuch"));
+    EXPECT_FALSE(IsFontInstalled(""));
+
+    EXPECT_EQ(MakeFont({"Nonesuch", 12}), MakeFont({"Arial", 12}));
+    EXPECT_TRUE(QFontInfo(MakeFont({"Fixedsys", 12})).fixedPitch());
+    EXPECT_EQ(MakeFont({"Arial", 20}).pixelSize(), 27);
+}
+
+TEST(Fonts, OnlyWindows1252TextIsReadInAnotherCharacterSet)
+{
+    EXPECT_EQ(InCharacterSet("Ïðèâåò", 204), "Привет");
+    EXPECT_EQ(InCharacterSet("‚ ", 128), "あ");
+    EXPECT_EQ(InCharacterSet("Привет é", 204), "Привет é");
+    EXPECT_EQ(InCharacterSet("Ïðèâåò", 0), "Ïðèâåò");
+}
+
+TEST(Fonts, AnExtractedFontIsInstalledAndCanBeEmbeddedAgain)
+{
+    EXPECT_FALSE(FontFileData({"Nonesuch"}));
+    EXPECT_NE(FontFileData({"DejaVu Serif"}), FontFileData({.family = "DejaVu Serif", .bold = true}));
+
+    const auto utf16 = [](QByteArray name) { return name.replace("", QByteArrayView("\0", 1)).chopped(1); };
+    QByteArray renamed = FontFileData({"DejaVu Serif"}).value();
+    renamed.replace("DejaVu", "Quills").replace(utf16("DejaVu"), utf16("Quills"));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(WriteFile(folder.filePath("font.ttf"), renamed));
+
+    AddFontFile(folder.filePath("font.ttf"));
+
+    EXPECT_TRUE(IsFontInstalled("Quills Serif"));
+    EXPECT_TRUE(FontFileData({"Quills Serif"}) == renamed);
+}
