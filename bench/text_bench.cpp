@@ -18,7 +18,8 @@ void RenderOutlinedLine(benchmark::State& state)
     QImage rendered;
     QImage drawn;
     MeasureAgainstFloor(
-        state, [&] { return Milliseconds([&] { rendered = RenderSubtitle(layout, {White}, whole, fonts); }); },
+        state,
+        [&] { return Milliseconds([&] { rendered = RenderSubtitle(layout, {White}, whole, fonts); }); },
         [&] { return Milliseconds([&] { drawn = RenderByRepeatedDraws(layout, White, fonts); }); });
     if (rendered != drawn)
         state.SkipWithError("The pixels differ");
@@ -40,7 +41,8 @@ void LayOutEvents(benchmark::State& state)
         for (const EventRow& event : events)
             benchmark::DoNotOptimize(metrics.horizontalAdvance(event.Text));
     };
-    MeasureAgainstFloor(state, [&] { return Milliseconds(layOut); }, [&] { return Milliseconds(measure); });
+    MeasureAgainstFloor(
+        state, [&] { return Milliseconds(layOut); }, [&] { return Milliseconds(measure); });
 }
 BENCHMARK(LayOutEvents)->Apply(FewRounds);
 

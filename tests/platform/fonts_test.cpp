@@ -23,7 +23,7 @@ TEST(Fonts, StandInsCountAsInstalledAndArialTakesThePlaceOfTheRest)
 TEST(Fonts, OnlyWindows1252TextIsReadInAnotherCharacterSet)
 {
     EXPECT_EQ(InCharacterSet("Ïðèâåò", 204), "Привет");
-    EXPECT_EQ(InCharacterSet("‚ ", 128), "あ");
+    EXPECT_EQ(InCharacterSet("\u201A\u00A0", 128), "あ");
     EXPECT_EQ(InCharacterSet("Привет é", 204), "Привет é");
     EXPECT_EQ(InCharacterSet("Ïðèâåò", 0), "Ïðèâåò");
 }

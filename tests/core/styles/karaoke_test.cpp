@@ -80,7 +80,8 @@ TEST(Karaoke, SteppingTakesTheTimeFromANeighbour)
     };
     for (const auto& each : cases) {
         const QString text = QString(each.text).remove(u'|');
-        auto result = ChangeKaraokeTime(text, each.step, KaraokeCodeAt(text, each.text.indexOf(u'|')).value());
+        auto result =
+            ChangeKaraokeTime(text, each.step, KaraokeCodeAt(text, each.text.indexOf(u'|')).value());
         EXPECT_EQ(result ? result->text.insert(result->caret, u'|') : QString(), each.stepped);
     }
 }

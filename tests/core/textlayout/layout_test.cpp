@@ -56,7 +56,9 @@ TEST_F(Layout, TextIsCutAtBreaksSpacesAndBlocks)
 TEST_F(Layout, CodesReachTheRunsThatFollowThem)
 {
     const SubtitleLayout layout = lay(R"(a{\k10}{\k20}{\c&HFF&\fs40}b\Nc{\r\a9}d)");
-    const auto styleOf = [&](int line, int run) { return layout.RunStyles[layout.Lines[line].Runs[run].style]; };
+    const auto styleOf = [&](int line, int run) {
+        return layout.RunStyles[layout.Lines[line].Runs[run].style];
+    };
     const RunStyle large{{"Arial", 40, true}, 0xFF, false};
 
     EXPECT_EQ(styleOf(0, 0), (RunStyle{FontOf(style), Yellow, true}));
@@ -107,5 +109,6 @@ TEST(LineBreaks, GreedyAndBalanced)
     EXPECT_THAT(BalancedWrap(Widths{30, 30, 30, 30, 30}, 130), ElementsAre(3, 2));
     EXPECT_THAT(BalancedWrap(Widths{40, 90}, 100), ElementsAre(1, 1)) << "the first line would be too wide";
     EXPECT_THAT(BalancedWrap(Widths{70, 20, 20, 70, 20}, 90), ElementsAre(2, 2, 1));
-    EXPECT_THAT(BalancedWrap(Widths{70, 10, 80, 40}, 80), ElementsAre(2, 1, 1)) << "a word would be left over";
+    EXPECT_THAT(BalancedWrap(Widths{70, 10, 80, 40}, 80), ElementsAre(2, 1, 1))
+        << "a word would be left over";
 }

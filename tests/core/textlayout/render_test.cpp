@@ -83,9 +83,11 @@ TEST_F(Render, APartOfThePictureMatchesTheWhole)
 
 TEST(RenderGeometry, PictureLinesAndLeftEdge)
 {
-    SubtitleLayout layout{.Style = DefaultStyle(), .Lines = {{{}, 200, 30}, {{}, 101, 20}}, .Width = 200, .Height = 50};
+    SubtitleLayout layout{
+        .Style = DefaultStyle(), .Lines = {{{}, 200, 30}, {{}, 101, 20}}, .Width = 200, .Height = 50};
     layout.Style.Shadow = 2;
-    for (const auto& [alignment, indent, left] : {std::tuple(5, 0, 29), {2, 49, 214}, {11, 99, 398}, {0, 49, 29}}) {
+    for (const auto& [alignment, indent, left] :
+         {std::tuple(5, 0, 29), {2, 49, 214}, {11, 99, 398}, {0, 49, 29}}) {
         layout.Style.Alignment = alignment;
         EXPECT_EQ(LineRects(layout)[1], QRect(4 + indent, 34, 101, 20));
         EXPECT_EQ(SubtitleLeft(layout, 640), left);
@@ -106,7 +108,8 @@ TEST_F(Render, TheFarEndOfAHugeBannerIsDrawn)
     const auto layout = lay(R"({\fs200})" + QString(100'000, u'W'), EffectKind::Banner);
     const auto letters = lay(R"({\fs200}WW)", EffectKind::Banner);
     ASSERT_EQ(layout.Width, 50'000 * letters.Width);
-    EXPECT_TRUE(draw(layout, {layout.Width - 100, 0, 200, 400}) == draw(letters, {letters.Width - 100, 0, 200, 400}));
+    EXPECT_TRUE(draw(layout, {layout.Width - 100, 0, 200, 400}) ==
+                draw(letters, {letters.Width - 100, 0, 200, 400}));
 }
 
 TEST_F(Render, AbsurdInputIsLaidOutAndDrawn)
