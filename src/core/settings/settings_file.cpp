@@ -3,6 +3,7 @@
 #include "core/base/numbers.h"
 #include "core/base/text.h"
 #include "core/settings/setting_keys.h"
+#include "platform/fonts.h"
 #include "platform/text_file.h"
 
 #include <QHash>
@@ -102,6 +103,8 @@ void ReadStyleLine(QStringView line, IniLayout layout, std::vector<StyleDef>& li
     auto style = ParseStyleLine(line, layout);
     if (!style || library.size() >= MaxStyles)
         return;
+    if (!IsFontInstalled(style->Fontname))
+        style->Fontname = DefaultStyle().Fontname;
     library.push_back(*std::move(style));
 }
 

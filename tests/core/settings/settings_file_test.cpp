@@ -93,7 +93,8 @@ TEST(SettingsFile, AppliesEachKeysReadingRule)
         {"LastDir=/no/such/folder\nLastDir=/\nLastDir=/nor/this", "LastDir=/"},
         {"*Old=Arial,9,1,2,3,4,-1,0,2,3,5,6,7,8", "*Old=Arial,9,1,2,3,4,-1,0,1,1,3,5,6,7,8,255,0",
          "[Styles]"},
-        {"*Old=Arial,9,1,2,3,4,0,0,1,3,5,6,7,8,9", "*Old=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8,9,0", "[Styles]"},
+        {"*Old=Not Installed,9,1,2,3,4,0,0,1,3,5,6,7,8,9", "*Old=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8,9,0",
+         "[Styles]"},
     };
     for (const auto& [read, written, section] : cases)
         EXPECT_TRUE(HasLine(Parsed(read, section), written)) << read;
