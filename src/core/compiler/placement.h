@@ -2,6 +2,7 @@
 
 #include "core/compiler/play_item.h"
 
+class FontCache;
 struct Settings;
 
 struct Margins {
@@ -17,8 +18,12 @@ struct Margins {
 /// Sets the item's position from its margins, its alignment and its size, heeding no other item.
 void PlaceEvent(PlayItem& item, QSize frame);
 
-/// Gives the item these margins, wraps its text between them, finds its karaoke steps and places it.
-/// It no longer makes room for other items. Its picture must be rendered again.
+/// Wraps a subtitle between its margins, and finds its size and its karaoke steps. Other items stay as they
+/// are.
+void LayOutItem(PlayItem& item, const Settings& settings, FontCache& fonts);
+
+/// Gives the item these margins, lays it out and places it. It no longer makes room for other items.
+/// Its picture must be rendered again.
 void ApplyMargins(PlayItem& item, Margins margins, const Settings& settings);
 
 /// The reverse of PlaceEvent: the margins that hold the item, wrapped as it is, with its top-left corner at

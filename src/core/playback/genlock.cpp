@@ -1,6 +1,6 @@
 #include "core/playback/genlock.h"
 
-#include "core/base/text.h"
+#include "core/document/player_commands.h"
 #include "platform/devices.h"
 #include "platform/files.h"
 
@@ -12,7 +12,7 @@ QString GenlockEventText(const GenlockCommand& command)
 std::optional<GenlockCommand> FindGenlockCommand(QStringView text)
 {
     for (const GenlockCommand& command : GenlockCommands) {
-        if (TrimBlanks(text).compare(GenlockEventText(command), Qt::CaseInsensitive) == 0)
+        if (IsCommand(text, GenlockEventText(command)))
             return command;
     }
     return std::nullopt;

@@ -1,0 +1,78 @@
+#include "core/compiler/karaoke_steps.h"
+
+#include "core/base/text.h"
+#include "core/textlayout/render.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SliceWidth = 3;
+constexpr int MaxSlices = 200; ///< Of one stretch, however wide.
+
+struct Syllable {
+    Hundredths duration = 0;
+    std::vector<QRect> stretches; ///< One on each line that it reaches.
+};
+
+std::vector<Syllable> SyllablesOf(const SubtitleLayout& layout)
+{
+    std::vector<Syllable> syllables;
+    const std::vector<QRect> lineRects = LineRects(layout);
+    for (size_t line = 0; line < layout.Lines.size(); ++line) {
+        QRect rect(lineRects[line].topLeft(), QSize(0, lineRects[line].height()));
+        bool begunOnLine = false;
+        for (const TextRun& run : layout.Lines[line].Runs) {
+            rect.moveLeft(std::min(rect.left() + rect.width(), MaxTextExtent));
+            rect.setWidth(run.Width);
+            if (run.HasKaraoke) {
+                syllables.push_back({ClampTime(run.KaraokeDuration), {rect}});
+                begunOnLine = true;
+            } else if (begunOnLine) {
+                syllables.back().stretches.back().setRight(rect.right());
+            } else if (!syllables.empty() && !IsBlank(layout.textOf(run))) {
+                syllables.back().stretches.push_back(rect);
+                begunOnLine = true;
+            }
+        }
+    }
+    return syllables;
+}
+
+/// The highlight crosses the syllable at an even pace.
+void AddSteps(std::vector<KaraokeStep>& steps, const Syllable& syllable, Hundredths start, bool continuous)
+{
+    qint64 width = 0;
+    for (const QRect& stretch : syllable.stretches)
+        width += stretch.width();
+
+    qint64 crossed = 0;
+    for (const QRect& stretch : syllable.stretches) {
+        const int fitting = std::min(stretch.width() / SliceWidth, syllable.duration);
+        const int slices = continuous ? std::clamp(fitting, 1, MaxSlices) : 1;
+        const auto edge = [&](int slice) {
+            return static_cast<int>(qint64{stretch.width()} * slice / slices);
+        };
+        for (int slice = 0; slice < slices; ++slice) {
+            const qint64 after = syllable.duration * (crossed + edge(slice)) / std::max<qint64>(width, 1);
+            steps.push_back(
+                {ClampTime(start + after), QRect(stretch.left() + edge(slice), stretch.top(),
+                                                 edge(slice + 1) - edge(slice), stretch.height())});
+        }
+        crossed += stretch.width();
+    }
+}
+
+} // namespace
+
+std::vector<KaraokeStep> KaraokeStepsOf(const SubtitleLayout& layout, Hundredths lead, bool continuous)
+{
+    std::vector<KaraokeStep> steps;
+    Hundredths start = lead;
+    for (const Syllable& syllable : SyllablesOf(layout)) {
+        AddSteps(steps, syllable, start, continuous);
+        start = ClampTime(qint64{start} + syllable.duration);
+    }
+    steps.shrink_to_fit();
+    return steps;
+}
