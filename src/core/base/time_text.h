@@ -24,7 +24,7 @@ inline constexpr Hundredths MaxDuration = 100 * OneMinute - 1;
 /// The nearest time that an event may be given.
 [[nodiscard]] constexpr Hundredths ClampTime(qint64 time)
 {
-    return static_cast<Hundredths>(std::clamp<qint64>(0, time, MaxTime));
+    return static_cast<Hundredths>(std::clamp<qint64>(time, 0, MaxTime));
 }
 
 /// Reads h:mm:ss.hh by position, so any text gives a value. One digit after the point counts as tenths.

@@ -126,8 +126,8 @@ const ItemBuilder::Picture& ItemBuilder::pictureNamed(const QString& name)
 {
     auto known = pictures_.find(name);
     if (known == pictures_.end()) {
-        const QString path = FindPicture(name, folders_).value_or(QString());
-        known = pictures_.insert(name, {path, QImage(path).size()});
+        const std::optional<QString> path = FindPicture(name, folders_);
+        known = pictures_.insert(name, path ? Picture{*path, QImage(*path).size()} : Picture{});
     }
     return *known;
 }

@@ -1,5 +1,7 @@
 #include "core/document/event_row.h"
 
+#include "core/base/text.h"
+
 #include <algorithm>
 
 namespace {
@@ -62,6 +64,7 @@ StyleDef WithEventMargins(StyleDef style, const EventRow& row)
 
 EffectKind EffectKindOf(QStringView effect)
 {
+    effect = TrimLeadingBlanks(effect);
     if (effect.startsWith(u"KARAOK", Qt::CaseInsensitive))
         return EffectKind::Karaoke;
     if (effect.startsWith(u"SCROLL", Qt::CaseInsensitive))
