@@ -1,0 +1,130 @@
+#include "core/styles/style_tables.h"
+
+#include "core/base/text.h"
+#include "core/document/script_edit.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QChar LibraryMark = u'*';
+
+QString StoredName(StyleList list, QStringView typed)
+{
+    QString name = Trimmed(typed);
+    if (list == StyleList::Local && !name.startsWith(LibraryMark))
+        name.prepend(LibraryMark);
+    else if (list == StyleList::Script && name.startsWith(LibraryMark))
+        name.remove(0, 1);
+    return Trimmed(TrimBlanks(name).left(MaxStyleNameLength));
+}
+
+/// Whether a row could name it, and a file hold it.
+bool IsValidName(StyleList list, const QString& name)
+{
+    if (name.contains(u',') || name.contains(u'\r') || name.contains(u'\n') || name == NewStyleName)
+        return false;
+    return list == StyleList::Local ? name != LibraryMark : !name.isEmpty() && !name.startsWith(LibraryMark);
+}
+
+bool Names(const EventRow& row, const QString& style)
+{
+    return TrimBlanks(row.Style) == TrimBlanks(style);
+}
+
+} // namespace
+
+const std::vector<StyleDef>& StyleTables::styles(StyleList list) const
+{
+    return list == StyleList::Local ? library_ : script_.ScriptStyles();
+}
+
+Result<StyleDef> StyleTables::newStyle() const
+{
+    if (library_.size() >= MaxStyles)
+        return Fail("Cannot create more than 64 Styles.\r\rDo you really need this many styles?\r"
+                    "Try using Style Overrides instead!",
+                    "Too many styles");
+    StyleDef style = library_.front();
+    style.Name = NewStyleName;
+    return style;
+}
+
+Result<QString> StyleTables::store(StyleList list, int index, StyleDef style)
+{
+    style.Name = StoredName(list, style.Name);
+    if (!IsValidName(list, style.Name))
+        return Fail("Invalid Style Name. Please enter a new one", "Invalid style name");
+
+    std::vector<StyleDef> table = styles(list);
+    for (int other = 0; other < std::ssize(table); ++other)
+        if (other != index && TrimBlanks(table[other].Name) == style.Name)
+            return Fail("Style Name is already in use. Please enter a new one", "Invalid style name");
+
+    if (index == std::ssize(table))
+        table.push_back({.Name = style.Name});
+    const StyleDef old = std::exchange(table[index], style);
+    setStyles(list, std::move(table));
+    renameInRows(old.Name, style.Name);
+
+    // A script's file holds the library styles that its rows name.
+    if (old != style && isInUse(style.Name))
+        script_.markChanged();
+    return style.Name;
+}
+
+Result<void> StyleTables::moveToLibrary(int scriptIndex)
+{
+    const QString title = "Can't add new style";
+    if (library_.size() >= MaxStyles)
+        return Fail("Sorry! You cannot have more than 64 local styles", title);
+
+    std::vector<StyleDef> remaining = script_.ScriptStyles();
+    StyleDef style = remaining[scriptIndex];
+    const QString oldName = std::exchange(style.Name, StoredName(StyleList::Local, style.Name));
+    if (FindStyle(library_, style.Name))
+        return Fail(QString("There is already a local style named \"%1\".\rRename one of the two first.")
+                        .arg(style.Name),
+                    title);
+
+    library_.push_back(style);
+    SortLibraryStyles(library_);
+    renameInRows(oldName, style.Name);
+    remaining.erase(remaining.begin() + scriptIndex);
+    script_.setScriptStyles(std::move(remaining));
+    return {};
+}
+
+Result<void> StyleTables::removeFromLibrary(int index)
+{
+    Q_ASSERT(index > 0);
+    if (isInUse(library_[index].Name))
+        return Fail("This Style is in use.\r\rUse 'Replace Styles' to replace all occurences\r"
+                    "of this Style in the script with another Style",
+                    "Cannot delete");
+    library_.erase(library_.begin() + index);
+    return {};
+}
+
+bool StyleTables::isInUse(const QString& name) const
+{
+    return std::ranges::any_of(script_.events(), [&](const EventRow& row) { return Names(row, name); });
+}
+
+void StyleTables::setStyles(StyleList list, std::vector<StyleDef> styles)
+{
+    if (list == StyleList::Script)
+        return script_.setScriptStyles(std::move(styles));
+    library_ = std::move(styles);
+    SortLibraryStyles(library_);
+}
+
+void StyleTables::renameInRows(const QString& oldName, const QString& newName)
+{
+    if (TrimBlanks(oldName) == newName)
+        return;
+    ScriptEdit edit(script_, ScriptEdit::WithoutUndoStep{});
+    for (const int row : script_.allEvents())
+        if (Names(script_.row(row), oldName))
+            edit.change(row, [&](EventRow& event) { event.Style = newName; });
+}

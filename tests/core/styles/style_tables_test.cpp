@@ -1,0 +1,109 @@
+#include "core/styles/style_tables.h"
+
+#include "support/scripts.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+StyleDef Called(const QString& name)
+{
+    StyleDef style = DefaultStyle();
+    style.Name = name;
+    return style;
+}
+
+struct StyleTablesTest : testing::Test {
+    StyleTablesTest()
+    {
+        script.setUndoEnabled(true);
+        script.replace({.ScriptStyles = {Called("Sign"), Called("Song")},
+                        .events = {{.Style = " Sign "}, {.Style = "*Used"}, {.Style = "sign"}}});
+    }
+
+    QStringList names(StyleList list) const
+    {
+        QStringList all;
+        for (const StyleDef& style : tables.styles(list))
+            all << style.Name;
+        return all;
+    }
+
+    std::vector<StyleDef> library = {DefaultStyle(), Called("*Song"), Called("*Used")};
+    Script script;
+    StyleTables tables{library, script};
+};
+
+} // namespace
+
+TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
+{
+    const QString longest = u'*' + QString(31, u'x');
+    library.push_back(Called(longest));
+    const std::tuple<StyleList, QString, QString> cases[] = {
+        {StyleList::Local, " Title ", "*Title"},
+        {StyleList::Local, "used", "*used"},
+        {StyleList::Local, QString(30, u'y') + " tail", u'*' + QString(30, u'y')},
+        {StyleList::Script, "*Used", "Used"},
+        {StyleList::Local, "New Style", "Invalid"},
+        {StyleList::Local, "*", "Invalid"},
+        {StyleList::Local, "a,b", "Invalid"},
+        {StyleList::Script, "a\nb", "Invalid"},
+        {StyleList::Script, " ", "Invalid"},
+        {StyleList::Script, "**a", "Invalid"},
+        {StyleList::Local, "Default", "Style Name is already in use"},
+        {StyleList::Local, longest + "more", "Style Name is already in use"},
+    };
+    for (const auto& [list, typed, outcome] : cases) {
+        const auto stored = tables.store(list, 1, Called(typed));
+        EXPECT_EQ(stored ? *stored : stored.error().text.left(outcome.size()), outcome);
+    }
+}
+
+TEST_F(StyleTablesTest, RowsFollowARenamedStyleWithoutAnUndoStep)
+{
+    ASSERT_TRUE(tables.store(StyleList::Script, 0, Called("Title")));
+    ASSERT_TRUE(tables.store(StyleList::Local, 2, Called("Aside")));
+
+    EXPECT_THAT(Cells(script, Column::Style), ElementsAre("Title", "*Aside", "sign"));
+    EXPECT_THAT(names(StyleList::Local), ElementsAre("*Default", "*Aside", "*Song"));
+    EXPECT_THAT(names(StyleList::Script), ElementsAre("Song", "Title"));
+    EXPECT_FALSE(script.history().nextUndo());
+}
+
+TEST_F(StyleTablesTest, TheScriptIsChangedOnlyByWhatItWouldSave)
+{
+    ASSERT_TRUE(tables.store(StyleList::Local, 1, {.Name = "*Song"}));
+    ASSERT_TRUE(tables.store(StyleList::Local, 2, Called("*Used")));
+    ASSERT_TRUE(tables.store(StyleList::Local, 3, Called("Yet another")));
+    EXPECT_FALSE(script.ScriptChanged());
+
+    ASSERT_TRUE(tables.store(StyleList::Local, 2, {.Name = "*Used"}));
+    EXPECT_TRUE(script.ScriptChanged());
+}
+
+TEST_F(StyleTablesTest, AScriptStyleMovesIntoTheLibraryUnlessItsNameIsTaken)
+{
+    EXPECT_FALSE(tables.moveToLibrary(1));
+    EXPECT_FALSE(script.ScriptChanged());
+
+    const QString name(32, u'S');
+    ASSERT_TRUE(tables.store(StyleList::Script, 0, Called(name)));
+    ASSERT_TRUE(tables.moveToLibrary(0));
+    EXPECT_EQ(library[1].Name, u'*' + name.chopped(1));
+    EXPECT_EQ(script.row(0).Style, library[1].Name);
+    EXPECT_THAT(names(StyleList::Script), ElementsAre("Song"));
+}
+
+TEST_F(StyleTablesTest, AFullLibraryTakesNoMoreAndAStyleInUseStays)
+{
+    library.resize(MaxStyles);
+    EXPECT_EQ(tables.newStyle().error().title, "Too many styles");
+    EXPECT_EQ(tables.moveToLibrary(0).error().title, "Can't add new style");
+    EXPECT_EQ(tables.removeFromLibrary(2).error().title, "Cannot delete");
+
+    EXPECT_TRUE(tables.removeFromLibrary(1));
+    EXPECT_TRUE(tables.newStyle());
+}
