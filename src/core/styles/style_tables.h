@@ -12,7 +12,9 @@ inline constexpr QLatin1StringView NewStyleName("*New Style");
 /// without an undo step, and the script is marked changed when it would be saved differently.
 class StyleTables {
 public:
-    StyleTables(std::vector<StyleDef>& LocalStyles, Script& script) : library_(LocalStyles), script_(script) {}
+    StyleTables(std::vector<StyleDef>& LocalStyles, Script& script) : library_(LocalStyles), script_(script)
+    {
+    }
 
     [[nodiscard]] const std::vector<StyleDef>& styles(StyleList list) const;
 

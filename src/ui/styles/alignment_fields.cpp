@@ -42,9 +42,10 @@ AlignmentFields::AlignmentFields(int alignment)
     frames->addWidget(OptionFrame(
         "Alignment", horizontal_,
         {{"optLeft", "Le&ft", Left}, {"optCentre", "Ce&ntre", Centre}, {"OptRight", "R&ight", Right}}));
-    frames->addWidget(OptionFrame(
-        "Type", vertical_,
-        {{"optTopTitle", "&TopTitle", Top}, {"optMidTitle", "&MidTitle", Middle}, {"optSubtitle", "Su&btitle", Bottom}}));
+    frames->addWidget(OptionFrame("Type", vertical_,
+                                  {{"optTopTitle", "&TopTitle", Top},
+                                   {"optMidTitle", "&MidTitle", Middle},
+                                   {"optSubtitle", "Su&btitle", Bottom}}));
 
     // A file may hold any number.
     horizontal_.button((alignment & Left) != 0 ? alignment & Right : Centre)->setChecked(true);

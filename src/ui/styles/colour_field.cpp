@@ -10,7 +10,8 @@
 #include <QPushButton>
 
 ColourField::ColourField(Names names, const QString& caption, Colour colour)
-    : sample_(Named<QLabel>(names.sample)), box_(Named<QLineEdit>(names.box))
+    : sample_(Named<QLabel>(names.sample)),
+      box_(Named<QLineEdit>(names.box))
 {
     auto* button = Named<QPushButton>(names.button, caption);
     sample_->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -19,8 +19,11 @@ constexpr QSize SampleSize(96, 64);
 } // namespace
 
 FontFields::FontFields(const StyleDef& style, Wording wording)
-    : QGroupBox("Font"), wording_(wording), txtFontName(Named<QLineEdit>("txtFontName")),
-      txtFontSize(Named<QLineEdit>("txtFontSize")), txtFontStyle(Named<QLineEdit>("txtFontStyle")),
+    : QGroupBox("Font"),
+      wording_(wording),
+      txtFontName(Named<QLineEdit>("txtFontName")),
+      txtFontSize(Named<QLineEdit>("txtFontSize")),
+      txtFontStyle(Named<QLineEdit>("txtFontStyle")),
       picFontSample(Named<QLabel>("picFontSample", "Aa"))
 {
     txtFontName->setPlaceholderText("Font name");
@@ -43,7 +46,8 @@ FontFields::FontFields(const StyleDef& style, Wording wording)
     for (QLineEdit* box : {txtFontName, txtFontSize, txtFontStyle})
         connect(box, &QLineEdit::textEdited, this, &FontFields::showSample);
     connect(btnFontSelect, &QPushButton::clicked, this, &FontFields::btnFontSelect_Click);
-    showFont({Trimmed(style.Fontname), style.Fontsize, style.Bold, style.Italic, style.Encoding}, wording.italic, {});
+    showFont({Trimmed(style.Fontname), style.Fontsize, style.Bold, style.Italic, style.Encoding},
+             wording.italic, {});
     setFocusProxy(txtFontName);
 }
 
@@ -83,6 +87,6 @@ void FontFields::showSample()
 DialogFont FontFields::typedFont(Qt::CaseSensitivity reading) const
 {
     const QString words = txtFontStyle->text();
-    return {Trimmed(txtFontName->text()), LeadingInteger(txtFontSize->text()), words.contains(u"Bold", reading),
-            words.contains(u"Italic", reading), characterSet_};
+    return {Trimmed(txtFontName->text()), LeadingInteger(txtFontSize->text()),
+            words.contains(u"Bold", reading), words.contains(u"Italic", reading), characterSet_};
 }

@@ -49,7 +49,8 @@ constexpr std::array<MarginRow, 3> MarginRows = {{
 } // namespace
 
 frmEditStyle::frmEditStyle(QWidget* parent, const StyleDef& style, Store store)
-    : QDialog(parent), store_(std::move(store))
+    : QDialog(parent),
+      store_(std::move(store))
 {
     setObjectName("frmEditStyle");
     setWindowTitle("Edit Style");

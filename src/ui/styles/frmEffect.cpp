@@ -30,7 +30,9 @@ TransitionEffect PresetFor(const QString& cell)
 } // namespace
 
 frmEffect::frmEffect(QWidget* parent, const QString& cell)
-    : QDialog(parent), lstEffect(Named<QListWidget>("lstEffect")), values_(new QFormLayout)
+    : QDialog(parent),
+      lstEffect(Named<QListWidget>("lstEffect")),
+      values_(new QFormLayout)
 {
     setObjectName("frmEffect");
     setWindowTitle("Effect");

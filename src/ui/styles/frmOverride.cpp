@@ -11,8 +11,11 @@
 #include <QGridLayout>
 
 frmOverride::frmOverride(QWidget* parent, const StyleDef& preset)
-    : QDialog(parent), preset_(preset), font_(new FontFields(preset, {"Italic", Qt::CaseSensitive})),
-      colour_(new ColourField({"btnColour", "lblColSample", "txtColour"}, "&Colour...", preset.PrimaryColour)),
+    : QDialog(parent),
+      preset_(preset),
+      font_(new FontFields(preset, {"Italic", Qt::CaseSensitive})),
+      colour_(
+          new ColourField({"btnColour", "lblColSample", "txtColour"}, "&Colour...", preset.PrimaryColour)),
       alignment_(new AlignmentFields(preset.Alignment))
 {
     setObjectName("frmOverride");

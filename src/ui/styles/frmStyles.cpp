@@ -20,9 +20,13 @@ constexpr std::array BothLists = {StyleList::Local, StyleList::Script};
 } // namespace
 
 frmStyles::frmStyles(QWidget* parent, StyleTables tables)
-    : QDialog(parent), tables_(tables), lstLocal(Named<QListWidget>("lstLocal")),
-      lstScript(Named<QListWidget>("lstScript")), btnNew(Named<QPushButton>("btnNew", "&New")),
-      btnEdit(Named<QPushButton>("btnEdit", "&Edit")), btnCopy(Named<QPushButton>("btnCopy", "&Copy")),
+    : QDialog(parent),
+      tables_(tables),
+      lstLocal(Named<QListWidget>("lstLocal")),
+      lstScript(Named<QListWidget>("lstScript")),
+      btnNew(Named<QPushButton>("btnNew", "&New")),
+      btnEdit(Named<QPushButton>("btnEdit", "&Edit")),
+      btnCopy(Named<QPushButton>("btnCopy", "&Copy")),
       btnDelete(Named<QPushButton>("btnDelete", "&Delete"))
 {
     setObjectName("frmStyles");

@@ -40,14 +40,17 @@ void StyleCommands::btnOverride_Click()
 {
     EditPanel& panel = workspace_.panel;
     const EventRow typed = panel.typedRow();
-    const TextSelection selection{std::max(panel.txtText().selectionStart(), 0), panel.txtText().selectionLength()};
+    const TextSelection selection{std::max(panel.txtText().selectionStart(), 0),
+                                  panel.txtText().selectionLength()};
     if (!Report(&workspace_.window, CheckOverridable(typed.Text, selection)))
         return;
 
-    const StyleDef OverrideBaseStyle = ApplyOverrideCodes(typed.Text, selection.start, panel.GetCurrentStyle());
+    const StyleDef OverrideBaseStyle =
+        ApplyOverrideCodes(typed.Text, selection.start, panel.GetCurrentStyle());
     const bool withLeadingBlock = selection.length == 0;
-    frmOverride dialog(&workspace_.window,
-                       withLeadingBlock ? ApplyOverrideCodes(typed.Text, 1, OverrideBaseStyle) : OverrideBaseStyle);
+    frmOverride dialog(&workspace_.window, withLeadingBlock
+                                               ? ApplyOverrideCodes(typed.Text, 1, OverrideBaseStyle)
+                                               : OverrideBaseStyle);
     if (dialog.exec() == QDialog::Accepted) {
         SetOverrides(workspace_.script, typed, selection, OverrideBaseStyle, dialog.wantedStyle());
         showRestyled(typed);

@@ -17,7 +17,8 @@ private:
     void btnEffect_Click();
     void btnCancelEffect_Click();
 
-    /// After a change to the current row's text and effect: shows those, and keeps the rest of what was typed.
+    /// After a change to the current row's text and effect: shows those, and keeps the rest of what was
+    /// typed.
     void showRestyled(EventRow typed);
 
     Workspace& workspace_;
