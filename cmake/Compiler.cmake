@@ -33,3 +33,4 @@ set(COMMON_HEADERS
     <tl/expected.hpp> <QDir> <QImage> <QObject> <QPainter> <QStringList> <QTimer>)
 set(WIDGET_HEADERS
     <QAction> <QApplication> <QBoxLayout> <QComboBox> <QDialog> <QKeyEvent> <QLabel> <QLineEdit> <QPushButton>)
+set(TEST_HEADERS ${COMMON_HEADERS} ${WIDGET_HEADERS} <gmock/gmock.h> <QMainWindow> <QMessageBox> <QSignalSpy> <QTest>)
