@@ -1,9 +1,258 @@
 #include "ui/grid/edit_panel.h"
 
+#include "core/base/text.h"
+#include "core/document/script_edit.h"
+#include "core/editing/field_entry.h"
+#include "core/settings/settings.h"
+#include "ui/grid/browse.h"
+#include "ui/grid/event_form.h"
+#include "ui/grid/event_grid.h"
+#include "ui/grid/field_editors.h"
+#include "ui/grid/name_box.h"
+#include "ui/grid/style_box.h"
+#include "ui/grid/text_box.h"
+#include "ui/grid/type_buttons.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
 EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     : settings_(settings),
       script_(script),
-      grid_(grid)
+      grid_(grid),
+      form_(new EventForm(settings)),
+      editors_(std::make_unique<FieldEditors>(settings, script, *this, *form_))
 {
     setObjectName("Frame1");
+    constexpr int widestForm = 960;
+    form_->setMaximumWidth(widestForm);
+    auto* centred = new QHBoxLayout(this);
+    centred->setContentsMargins(4, 2, 4, 2);
+    centred->addWidget(form_);
+
+    connect(&script, &Script::replaced, this, &EditPanel::startScript);
+    connect(&script, &Script::rowsChanged, this, &EditPanel::followScript);
+    connect(&script, &Script::selectionChanged, this, &EditPanel::followScript);
+    connect(&script, &Script::stylesChanged, this, &EditPanel::listStyles);
+    connect(&grid, &EventGrid::columnClicked, this, &EditPanel::Grid1_MouseUp);
+
+    connect(form_, &EventForm::changed, this, &EditPanel::shownRowChanged);
+    connect(form_->typeButtons, &TypeButtons::clicked, this, &EditPanel::setEventType);
+    connect(form_->btnBrowse, &QPushButton::clicked, this, &EditPanel::btnBrowse_Click);
+    connect(form_->btnOverride, &QPushButton::clicked, this, &EditPanel::overrideRequested);
+    connect(form_->btnNoOverride, &QPushButton::clicked, this, &EditPanel::removeOverridesRequested);
+    connect(form_->btnEffect, &QPushButton::clicked, this, &EditPanel::effectRequested);
+    connect(form_->btnCancelEffect, &QPushButton::clicked, this, &EditPanel::removeEffectRequested);
+    connect(form_->btnKReset, &QPushButton::clicked, this, &EditPanel::karaokeResetRequested);
+    startScript();
+}
+
+EditPanel::~EditPanel() = default;
+
+void EditPanel::LoadEditFields()
+{
+    origin_ = currentOrigin();
+    EventRow row = origin_.event;
+    if (script_.onNewEventRow())
+        row.Name = form_->cmbName->currentText();
+    form_->showRow(row);
+    if (CurrentField() == Field::Name)
+        form_->placeCaret(Field::Name);
+}
+
+void EditPanel::EnterGridDetails()
+{
+    if (!script_.onNewEventRow())
+        commit({});
+}
+
+void EditPanel::commit(const QString& description)
+{
+    followScript();
+    ScriptEdit edit(script_, description);
+    edit.set(script_.CurrentRow(), typedRow());
+    origin_ = currentOrigin();
+}
+
+void EditPanel::commitToSelection(Field field)
+{
+    ScriptEdit edit(script_, EntryDescription(field, script_.selection()));
+    const EventRow typed = form_->row();
+    const Hundredths duration = form_->times().duration;
+    for (const int row : script_.selectedEvents())
+        edit.change(row, [&](EventRow& event) { EnterField(event, field, typed, duration, settings_); });
+
+    // A time changes other fields too. Otherwise they keep what was typed.
+    origin_ = currentOrigin();
+    if (IsTime(field))
+        LoadEditFields();
+}
+
+void EditPanel::GotoNextRow()
+{
+    if (script_.onNewEventRow())
+        return;
+    EnterGridDetails();
+    const int next = script_.CurrentRow() + 1;
+
+    // Two speakers tend to take turns, so a new event is offered the name before the last.
+    if (next == script_.EventCount() && next >= 2 && !IsBlank(script_.row(next - 2).Name))
+        form_->cmbName->showName(script_.row(next - 2).Name);
+    moveToRow(next);
+    RestoreEditFocus();
+}
+
+void EditPanel::GotoPrevRow()
+{
+    if (script_.CurrentRow() == 0)
+        return;
+    EnterGridDetails();
+    moveToRow(script_.CurrentRow() - 1);
+}
+
+void EditPanel::moveToRow(int row, bool stepOne)
+{
+    script_.setCurrentRow(row);
+    grid_.ShowCurrentRow(stepOne);
+    LoadEditFields();
+}
+
+EventRow EditPanel::typedRow() const
+{
+    EventRow row = CommittedRow(form_->row(), script_.row(script_.CurrentRow()), settings_);
+    if (script_.onNewEventRow())
+        row.Marked = grid_.newEventMarked();
+    return row;
+}
+
+void EditPanel::showRow(const EventRow& row)
+{
+    origin_ = currentOrigin();
+    form_->showRow(row);
+}
+
+StyleDef EditPanel::GetCurrentStyle() const
+{
+    return ResolveStyle(form_->cmbStyle->currentText(), settings_.LocalStyles, script_.ScriptStyles());
+}
+
+QLineEdit& EditPanel::txtText() const
+{
+    return *form_->txtText;
+}
+
+void EditPanel::setEventType(EventType type)
+{
+    followScript();
+    form_->typeButtons->showType(type);
+    const RowRange rows = script_.selection();
+    ScriptEdit edit(script_, rows.count() > 1 ? "Multiple Event Type Changes" : "Event Type Change");
+    if (script_.onNewEventRow())
+        edit.set(rows.first, {.Marked = grid_.newEventMarked()});
+    for (const int row : rows)
+        edit.change(row, [type](EventRow& event) { event.Type = type; });
+    origin_ = currentOrigin();
+    emit shownRowChanged();
+    RestoreEditFocus();
+}
+
+void EditPanel::offerName(const QString& name)
+{
+    form_->cmbName->offer(name);
+}
+
+void EditPanel::stepMargin(Field field, int step)
+{
+    editors_->step(field, step);
+}
+
+Field EditPanel::CurrentField() const
+{
+    return editors_->CurrentField();
+}
+
+void EditPanel::focusField(Field field)
+{
+    editors_->focus(field);
+}
+
+void EditPanel::RestoreEditFocus()
+{
+    if (!WavTimingMode())
+        focusField(CurrentField());
+    else if (waveform_->isVisible())
+        waveform_->setFocus();
+    else
+        focusField(Field::Text);
+}
+
+void EditPanel::setLock(FieldLock lock)
+{
+    editors_->setLock(lock);
+}
+
+void EditPanel::applySettings()
+{
+    form_->followKaraoke();
+    listStyles();
+}
+
+void EditPanel::setWavTiming(QWidget* frmeWav, QWidget* waveform)
+{
+    frmeWav_ = frmeWav;
+    waveform_ = waveform;
+    showWavControls(true);
+}
+
+bool EditPanel::WavTimingMode() const
+{
+    return waveform_ != nullptr;
+}
+
+void EditPanel::showWavControls(bool shown)
+{
+    form_->coverFields(shown ? frmeWav_ : nullptr);
+}
+
+EditPanel::Origin EditPanel::currentOrigin() const
+{
+    return {script_.CurrentRow(), OfferedRow(script_, settings_)};
+}
+
+void EditPanel::followScript()
+{
+    if (origin_ != currentOrigin())
+        LoadEditFields();
+}
+
+void EditPanel::startScript()
+{
+    form_->typeButtons->showType(EventType::Dialogue);
+    form_->cmbName->offerOnly(script_.events());
+    listStyles();
+    LoadEditFields();
+}
+
+void EditPanel::listStyles()
+{
+    form_->cmbStyle->setStyles(settings_.LocalStyles, script_.ScriptStyles());
+    emit shownRowChanged();
+}
+
+void EditPanel::Grid1_MouseUp(Column column)
+{
+    if (form_->fieldsCovered())
+        (waveform_->isEnabled() ? waveform_ : frmeWav_)->setFocus();
+    else
+        focusField(FieldOf(column));
+}
+
+void EditPanel::btnBrowse_Click()
+{
+    if (const auto path = BrowseForEventFile(window(), form_->typeButtons->type(), settings_.LastDir)) {
+        form_->txtText->setText(*path);
+        EnterGridDetails();
+        script_.markChanged();
+    }
+    RestoreEditFocus();
 }

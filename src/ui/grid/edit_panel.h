@@ -1,16 +1,20 @@
 #pragma once
 
-#include "core/document/event_row.h"
+#include "core/editing/field.h"
 
 #include <QWidget>
 
+#include <memory>
+
+class EventForm;
 class EventGrid;
+class FieldEditors;
 class QLineEdit;
 class Script;
 struct Settings;
 
-/// The editors of the edit panel.
-enum class Field { Start, End, Dur, Style, Name, MarginL, MarginR, MarginV, Text };
+/// Where Enter in a field leads: on to the next field, or to the next row in the same field or in the times.
+enum class FieldLock { None, CurrentField, TimeFields };
 
 /// Shows the current row field by field. Typing changes only the panel, until it is committed.
 /// It reloads by itself when another row becomes current, when the script is replaced, and when something
@@ -20,6 +24,7 @@ class EditPanel : public QWidget {
 
 public:
     EditPanel(Settings& settings, Script& script, EventGrid& grid);
+    ~EditPanel() override;
 
     /// Shows the current row, dropping what was typed.
     void LoadEditFields();
@@ -31,9 +36,15 @@ public:
     /// EnterGridDetails as an undo step of this description; on the new-event row it appends the event.
     void commit(const QString& description);
 
+    /// Writes this field alone into each selected event.
+    void commitToSelection(Field field);
+
     /// These commit with EnterGridDetails, then move.
     void GotoNextRow();
     void GotoPrevRow();
+
+    /// Selects the row, scrolls to it and shows it. Commits nothing.
+    void moveToRow(int row, bool stepOne = true);
 
     /// The row as a commit would write it.
     [[nodiscard]] EventRow typedRow() const;
@@ -53,18 +64,26 @@ public:
     /// Adds a name to those that the name box offers.
     void offerName(const QString& name);
 
+    /// Steps a margin field by so many pixels; commits nothing.
+    void stepMargin(Field field, int step);
+
     /// The field used last.
     [[nodiscard]] Field CurrentField() const;
     void focusField(Field field);
     void RestoreEditFocus();
+    void setLock(FieldLock lock);
 
     /// Follows the settings: the style library, the font, Karaoke Mode, and all that the preview shows.
     void applySettings();
 
     /// Shows the WAV controls in place of the fields, and sends the focus to `waveform` while that is
-    /// visible. Null for both ends WAV timing.
+    /// visible. Null for both ends WAV timing. The panel owns `frmeWav` from then on; a click on the grid
+    /// gives that, or its focus proxy, the keyboard while the waveform is disabled.
     void setWavTiming(QWidget* frmeWav, QWidget* waveform);
     [[nodiscard]] bool WavTimingMode() const;
+
+    /// During WAV timing: switches between the WAV controls and the fields.
+    void showWavControls(bool shown);
 
 signals:
     /// The panel was loaded, or what it holds was changed.
@@ -81,7 +100,27 @@ signals:
     void karaokeResetRequested();
 
 private:
+    /// The row that the fields were loaded from or last written to.
+    struct Origin {
+        int row = 0;
+        EventRow event;
+
+        bool operator==(const Origin&) const = default;
+    };
+
+    [[nodiscard]] Origin currentOrigin() const;
+    void followScript();
+    void startScript();
+    void listStyles();
+    void Grid1_MouseUp(Column column);
+    void btnBrowse_Click();
+
     Settings& settings_;
     Script& script_;
     EventGrid& grid_;
+    EventForm* form_;
+    std::unique_ptr<FieldEditors> editors_;
+    Origin origin_;
+    QWidget* frmeWav_ = nullptr;
+    QWidget* waveform_ = nullptr;
 };

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/document/event_row.h"
+
 #include <QTableView>
 
+#include <optional>
+
+class EventTable;
 class Script;
 struct Settings;
 
-/// Grid1: a view of the script's rows. It follows the script's signals by itself.
+/// Grid1: a view of the script's rows. It follows the script's signals by itself, but scrolls only when it is
+/// told to. It chooses rows, and takes the keyboard only after enter().
 class EventGrid : public QTableView {
     Q_OBJECT
 
@@ -18,7 +24,47 @@ public:
     /// Scrolls the current row onto the page; with `stepOne`, by one row when it is just below it.
     void ShowCurrentRow(bool stepOne = true);
 
+    [[nodiscard]] int TopRow() const;
+    [[nodiscard]] int RowsPerPage() const;
+
+    /// The height that shows this many rows below the headings.
+    [[nodiscard]] int heightForRows(int rows) const;
+
+    /// Takes the keyboard, and keeps it through clicks until it is moved on.
+    void enter();
+
+    /// The mark that the event made from the new-event row will have.
+    [[nodiscard]] bool newEventMarked() const;
+    void toggleNewEventMark();
+
+signals:
+    /// Not while the grid is entered. A click on a row's number counts as one on its flags.
+    void columnClicked(Column column);
+
+    void enteredChanged(bool entered);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    void ApplyColumnWidths();
+    void followScript();
+    [[nodiscard]] int rowNear(int y) const;
+    [[nodiscard]] int looseEnd() const;
+    void choose(int row, bool extend);
+    void setEntered(bool entered);
+
     Settings& settings_;
     Script& script_;
+    EventTable* table_;
+    int anchor_ = 0;           ///< The end of the selection that stays while it is extended.
+    std::optional<int> dragY_; ///< Where the pointer is while it drags.
+    bool GridEntered_ = false;
 };

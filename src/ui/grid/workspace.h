@@ -7,6 +7,7 @@
 
 class EditPanel;
 class EventGrid;
+class PreviewPane;
 
 /// What a menu's commands work on. All of it lives as long as the main window.
 struct Workspace {
@@ -17,4 +18,5 @@ struct Workspace {
     Devices& devices;
     EditPanel& panel;
     EventGrid& grid;
+    PreviewPane& preview;
 };

@@ -1,0 +1,101 @@
+#include "core/editing/field_entry.h"
+
+#include "core/base/text.h"
+#include "core/document/default_times.h"
+#include "core/editing/margin_fields.h"
+#include "core/styles/karaoke.h"
+
+#include <array>
+
+namespace {
+
+struct Descriptions {
+    const char* oneRow;
+    const char* severalRows;
+};
+
+const Descriptions& DescriptionsOf(Field field)
+{
+    static constexpr std::array<Descriptions, 9> byField = {{
+        {"Start Time Changes", "Multiple Start Time Changes"},
+        {"End Time Change", "Multiple End Time Changes"},
+        {"Duration Change", "Multiple Duration Changes"},
+        {"Style Change", "Multiple Style Changes"},
+        {"Name Change", "Multiple Name Changes"},
+        {"LMargin Change", "Multiple LMargin Changes"},
+        {"RMargin Change", "Multiple RMargin Changes"},
+        {"VMargin Change", "Multiple VMargin Changes"},
+        {"Text Change", "Multiple Text Changes"},
+    }};
+    return byField.at(static_cast<size_t>(field));
+}
+
+} // namespace
+
+Hundredths StoredDuration(const EventRow& event)
+{
+    return event.hasTimes() ? std::max(event.Dur(), 0) : 0;
+}
+
+EventRow OfferedRow(const Script& script, const Settings& settings)
+{
+    EventRow row = script.row(script.CurrentRow());
+    row.Marked = false;
+    if (IsBlank(row.Start.text()))
+        row.Start = GetDefaultStartTime(script, settings, script.CurrentRow());
+    if (IsBlank(row.End.text()))
+        row.End = GetDefaultEndTime(settings, row.Start.value());
+    return row;
+}
+
+Result<void> CheckName(QStringView name)
+{
+    if (name.contains(u','))
+        return Fail("Sorry, Names cannot have commas in them", "Invalid name");
+    return {};
+}
+
+EventRow CommittedRow(EventRow typed, const EventRow& stored, const Settings& settings)
+{
+    typed.Marked = stored.Marked;
+    if (typed.Dur() < 0)
+        typed.End = ClampTime(qint64{typed.Start.value()} + std::max(settings.MinDuration, 0));
+    if (!CheckName(typed.Name))
+        typed.Name = stored.Name;
+    return typed;
+}
+
+QString EntryDescription(Field field, RowRange rows)
+{
+    return rows.count() > 1 ? DescriptionsOf(field).severalRows : DescriptionsOf(field).oneRow;
+}
+
+void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths typedDuration,
+                const Settings& settings)
+{
+    switch (field) {
+    case Field::Start:
+        event.End = ClampTime(qint64{typed.Start.value()} + StoredDuration(event));
+        event.Start = typed.Start;
+        return;
+    case Field::End:
+    case Field::Dur: {
+        const TimeFields times =
+            SettleTimes({event.Start.value(), typed.End.value(), typedDuration}, field, settings);
+        event.Text = ScaleKaraoke(event.Text, StoredDuration(event), times.duration);
+        event.End = times.end;
+        return;
+    }
+    case Field::Style:
+        event.Style = typed.Style;
+        return;
+    case Field::Name:
+        event.Name = typed.Name;
+        return;
+    case Field::Text:
+        event.Text = typed.Text;
+        return;
+    default:
+        event.*MarginCellOf(field) = typed.*MarginCellOf(field);
+    }
+}

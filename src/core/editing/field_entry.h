@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/document/row_range.h"
+#include "core/editing/time_fields.h"
+#include "platform/result.h"
+
+class Script;
+
+// Between the edit panel and the script. `typed` is what the panel's fields hold.
+
+/// The duration that karaoke codes are scaled from: 0 for a row without times, or with its End first.
+[[nodiscard]] Hundredths StoredDuration(const EventRow& event);
+
+/// The current row as the panel offers it: with the default times where it has none, and without its mark.
+[[nodiscard]] EventRow OfferedRow(const Script& script, const Settings& settings);
+
+[[nodiscard]] Result<void> CheckName(QStringView name);
+
+/// What a commit makes of the stored row. Its mark stays, and so does its name if the typed one is refused.
+[[nodiscard]] EventRow CommittedRow(EventRow typed, const EventRow& stored, const Settings& settings);
+
+/// The undo step of Enter in this field while these rows are selected.
+[[nodiscard]] QString EntryDescription(Field field, RowRange rows);
+
+/// What Enter does to each of several selected events. A new Start keeps the event's duration; a new End or
+/// duration scales its karaoke codes.
+void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths typedDuration,
+                const Settings& settings);

@@ -1,0 +1,241 @@
+#include "ui/grid/field_editors.h"
+
+#include "core/base/text.h"
+#include "core/document/script.h"
+#include "core/editing/field_entry.h"
+#include "core/editing/margin_fields.h"
+#include "core/settings/settings.h"
+#include "core/styles/karaoke.h"
+#include "ui/common/fixed_field.h"
+#include "ui/common/keyboard.h"
+#include "ui/common/messages.h"
+#include "ui/grid/event_form.h"
+#include "ui/grid/name_box.h"
+#include "ui/grid/style_box.h"
+#include "ui/grid/text_box.h"
+#include "ui/grid/type_buttons.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+struct FieldInfo {
+    Field field;
+    Field next; ///< Where Enter leads.
+    const char* hint;
+};
+
+constexpr std::array<FieldInfo, 9> Fields = {{
+    {Field::Start, Field::End,
+     "Enter start time for selected Event(s) as h:mm:ss.Hundredths. Press + or - to adjust."},
+    {Field::End, Field::Dur,
+     "Enter end time for selected Event(s) as h:mm:ss.Hundredths. Press + or - to adjust."},
+    {Field::Dur, Field::Name,
+     "Enter duration of selected Event(s) as seconds.Hundredths. Press + or - to adjust."},
+    {Field::Style, Field::Text,
+     "Use arrow keys to choose style. Define styles using 'Define Styles' on Edit menu"},
+    {Field::Name, Field::Text,
+     "Type name, or use arrow keys, then press enter. New names are auto-added to list."},
+    {Field::MarginL, Field::MarginR,
+     "Enter left margin in pixels, or leave as zero to use default. Press + or - to adjust."},
+    {Field::MarginR, Field::MarginV,
+     "Enter right margin in pixels, or leave as zero to use default. Press + or - to adjust."},
+    {Field::MarginV, Field::Text,
+     "Enter bottom margin in pixels, or leave as zero to use default. Press + or - to adjust."},
+    {Field::Text, Field::Name, nullptr},
+}};
+
+const FieldInfo& InfoOf(Field field)
+{
+    return Fields.at(static_cast<size_t>(field));
+}
+
+/// Null for a type that has none.
+const char* TextHint(EventType type)
+{
+    switch (type) {
+    case EventType::Dialogue:
+        return "Enter text spoken by character. Use \\n to insert a newline";
+    case EventType::Comment:
+        return "Enter Comment";
+    case EventType::Picture:
+        return "Enter path to picture file. Click on 'Browse' to search for file";
+    case EventType::Sound:
+        return "Enter path to sound file. Click on 'Browse' for available commands";
+    case EventType::Movie:
+        return "Enter path to movie file. Click on 'Browse' for available commands";
+    case EventType::Command:
+        return "Enter command. Click on 'Browse' for available commands";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+FieldEditors::FieldEditors(const Settings& settings, const Script& script, EditPanel& panel, EventForm& form)
+    : settings_(settings),
+      script_(script),
+      panel_(panel),
+      form_(form)
+{
+    for (const FieldInfo& info : Fields) {
+        QWidget& editor = form.editor(info.field);
+        editor.installEventFilter(this);
+        if (auto* box = qobject_cast<FixedField*>(&editor))
+            connect(box, &FixedField::stepRequested, this, std::bind_front(&FieldEditors::step, this, info.field));
+    }
+    form.btnBrowse->installEventFilter(this);
+}
+
+void FieldEditors::focus(Field field)
+{
+    if (form_.fieldsCovered() && field != Field::Text)
+        return;
+    CurrentField_ = field;
+    form_.editor(field).setFocus();
+}
+
+void FieldEditors::setLock(FieldLock lock)
+{
+    lock_ = lock;
+    recolour(CurrentField_);
+}
+
+void FieldEditors::step(Field field, int amount)
+{
+    if (IsTime(field))
+        return form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+    form_.showMargin(field, AdjustMargin(form_.row(), panel_.GetCurrentStyle(), field, amount, form_.window()->size()));
+}
+
+bool FieldEditors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == form_.btnBrowse && event->type() == QEvent::FocusIn)
+        emit panel_.hintChanged({});
+    for (const FieldInfo& info : Fields) {
+        if (watched == &form_.editor(info.field))
+            return handle(info.field, *event);
+    }
+    return false;
+}
+
+bool FieldEditors::handle(Field field, QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+        return true; // The box gets no chance to claim a menu's shortcut.
+    case QEvent::FocusIn:
+        gotFocus(field, static_cast<QFocusEvent&>(event));
+        return true;
+    case QEvent::FocusOut:
+        recolour(field);
+        return false;
+    case QEvent::KeyPress:
+        if (!IsEnter(static_cast<QKeyEvent&>(event)))
+            return false;
+        enter(field);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FieldEditors::gotFocus(Field field, const QFocusEvent& event)
+{
+    // Told that Tab brought it the keyboard, a box would select all its text.
+    QFocusEvent withoutReason(QEvent::FocusIn, Qt::OtherFocusReason);
+    static_cast<QObject&>(form_.editor(field)).event(&withoutReason);
+
+    CurrentField_ = field;
+    recolour(field);
+    if (const char* hint = field == Field::Text ? TextHint(form_.typeButtons->type()) : InfoOf(field).hint)
+        emit panel_.hintChanged(hint);
+    if (IsFocusOnLoan(event))
+        return;
+    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_); offered != form_.times())
+        form_.showTimes(offered);
+    form_.placeCaret(field);
+}
+
+void FieldEditors::recolour(Field field)
+{
+    QWidget& editor = form_.editor(field);
+    const bool locked = lock_ == FieldLock::CurrentField ||
+                        (lock_ == FieldLock::TimeFields && (field == Field::Start || field == Field::End));
+    QPalette colours;
+    if (locked && editor.hasFocus()) {
+        for (const auto role : {QPalette::Text, QPalette::ButtonText})
+            colours.setColor(role, Qt::red);
+    }
+    editor.setPalette(colours);
+}
+
+void FieldEditors::enter(Field field)
+{
+    if (!settle(field))
+        return;
+    if (script_.selection().count() > 1)
+        return panel_.commitToSelection(field);
+    if (IsTime(field))
+        settleTimes(field);
+    else if (field == Field::Text)
+        offerKaraoke();
+    panel_.commit(EntryDescription(field, script_.selection()));
+    moveOn(field);
+}
+
+bool FieldEditors::settle(Field field)
+{
+    if (field == Field::Name) {
+        if (!Report(form_.window(), CheckName(form_.cmbName->currentText())))
+            return false;
+        form_.cmbName->offer(form_.cmbName->currentText());
+    } else if (field == Field::Style) {
+        form_.cmbStyle->confirm();
+    } else if (IsMargin(field)) {
+        const int typed = (form_.row().*MarginCellOf(field)).value();
+        form_.showMargin(field, SettleMargin(typed, field, form_.window()->size()));
+    }
+    return true;
+}
+
+void FieldEditors::settleTimes(Field field)
+{
+    const TimeFields times = SettleTimes(form_.times(), field, settings_);
+    form_.showTimes(times);
+    const Hundredths oldDuration = StoredDuration(script_.row(script_.CurrentRow()));
+    form_.txtText->setText(ScaleKaraoke(form_.txtText->text(), oldDuration, times.duration));
+}
+
+void FieldEditors::offerKaraoke()
+{
+    const EventRow& stored = script_.row(script_.CurrentRow());
+    EventRow typed = form_.row();
+    if (!settings_.KaraokeModeTiming || !stored.Text.isEmpty() || stored.Effect == KaraokeEffect ||
+        IsBlank(typed.Text))
+        return;
+    typed.Text = GenerateKaraoke(typed.Text, form_.times().duration);
+    typed.Effect = KaraokeEffect;
+    form_.showRow(typed);
+}
+
+void FieldEditors::moveOn(Field field)
+{
+    if (field == Field::Text) {
+        panel_.GotoNextRow();
+        const bool nameFirst =
+            IsBlank(form_.txtText->text()) && !panel_.WavTimingMode() && lock_ != FieldLock::CurrentField;
+        focus(nameFirst ? InfoOf(field).next : field);
+    } else if (lock_ == FieldLock::CurrentField) {
+        panel_.GotoNextRow();
+    } else if (lock_ == FieldLock::TimeFields && field == Field::End) {
+        panel_.GotoNextRow();
+        focus(Field::Start);
+    } else {
+        focus(InfoOf(field).next);
+    }
+}

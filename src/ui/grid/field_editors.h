@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/grid/edit_panel.h"
+
+class QFocusEvent;
+
+/// How the edit panel's fields answer the keyboard: coming and going, plus and minus, and Enter.
+class FieldEditors : public QObject {
+public:
+    FieldEditors(const Settings& settings, const Script& script, EditPanel& panel, EventForm& form);
+
+    [[nodiscard]] Field CurrentField() const { return CurrentField_; }
+
+    /// A field that the WAV controls cover does not take the keyboard.
+    void focus(Field field);
+
+    void setLock(FieldLock lock);
+
+    /// For a time or a margin.
+    void step(Field field, int amount);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool handle(Field field, QEvent& event);
+    void gotFocus(Field field, const QFocusEvent& event);
+    void recolour(Field field);
+
+    void enter(Field field);
+    [[nodiscard]] bool settle(Field field);
+    void settleTimes(Field field);
+    void offerKaraoke();
+    void moveOn(Field field);
+
+    const Settings& settings_;
+    const Script& script_;
+    EditPanel& panel_;
+    EventForm& form_;
+    Field CurrentField_ = Field::Name;
+    FieldLock lock_ = FieldLock::None;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/editing/field.h"
+
+#include <QWidget>
+
+class EditPanel;
+class QBoxLayout;
+class QLabel;
+class QStackedLayout;
+class Script;
+class SpinButton;
+struct Settings;
+
+/// All that stands between the edit panel and the grid: the split row, the preview, the ruler and the margin
+/// row. WAV timing brings its own widgets here.
+class PreviewPane : public QWidget {
+    Q_OBJECT
+
+public:
+    PreviewPane(const Settings& settings, Script& script, EditPanel& panel);
+
+    /// Call once. The pane owns all three; the caller shows and hides the two rows of buttons.
+    void addWavControls(QWidget* waveformView, QWidget* pnlKPlay, QWidget* pnlGridPlay);
+
+    /// The waveform in place of the preview, under this caption.
+    void showWaveform(const QString& caption);
+    void showPreview();
+
+    /// The split spinner and the two margin spinners.
+    void setSpinnersEnabled(bool enabled);
+
+    /// The pane's height around a preview of this height.
+    [[nodiscard]] int heightForPreview(int previewHeight) const;
+
+signals:
+    /// The preview is to grow (1) or to shrink (-1) by a row of the grid.
+    void splitStepped(int rows);
+
+private:
+    void spinMargin(Field field, int step);
+
+    Script& script_;
+    EditPanel& panel_;
+    SpinButton* spnHeight_;
+    SpinButton* spnMarginL_;
+    SpinButton* spnMarginR_;
+    QLabel* lblPreview_;
+    QBoxLayout* splitRow_;
+    QStackedLayout* pictures_;
+    QBoxLayout* marginRow_;
+};

@@ -1,0 +1,96 @@
+#include "ui/shell/editor_layout.h"
+
+#include "ui/common/widgets.h"
+#include "ui/grid/edit_panel.h"
+#include "ui/grid/event_grid.h"
+#include "ui/grid/preview_pane.h"
+#include "ui/grid/workspace.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+
+namespace {
+
+/// What a small window leaves the grid. The split spinner may take one more.
+constexpr int UsualFewestGridRows = 2;
+
+} // namespace
+
+EditorLayout::EditorLayout(Workspace& workspace)
+    : workspace_(workspace),
+      linGrid_(Named<QWidget>("linGrid")),
+      pnlStatus_(Named<QLabel>("pnlStatus")),
+      wantedPreviewHeight_(workspace.settings.PreviewHeight),
+      fewestGridRows_(UsualFewestGridRows)
+{
+    linGrid_->setFixedHeight(2);
+    linGrid_->setBackgroundRole(QPalette::Highlight);
+    linGrid_->setAutoFillBackground(true);
+    QSizePolicy keepsItsPlace = linGrid_->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    linGrid_->setSizePolicy(keepsItsPlace);
+    linGrid_->hide();
+
+    pnlStatus_->setTextFormat(Qt::PlainText);
+    pnlStatus_->setMargin(2);
+    pnlStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    workspace.panel.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* regions = new QVBoxLayout(this);
+    regions->setContentsMargins({});
+    regions->setSpacing(0);
+    regions->addWidget(&workspace.panel);
+    regions->addWidget(&workspace.preview, 1);
+    regions->addStretch();
+    regions->addWidget(linGrid_);
+    regions->addWidget(&workspace.grid, 1);
+    regions->addWidget(pnlStatus_);
+
+    connect(&workspace.grid, &EventGrid::enteredChanged, linGrid_, &QWidget::setVisible);
+    connect(&workspace.panel, &EditPanel::hintChanged, pnlStatus_, &QLabel::setText);
+    connect(&workspace.preview, &PreviewPane::splitStepped, this, &EditorLayout::stepSplit);
+    workspace.panel.focusField(Field::Name);
+}
+
+void EditorLayout::arrange()
+{
+    workspace_.grid.applySettings();
+    workspace_.panel.applySettings();
+    fewestGridRows_ = UsualFewestGridRows;
+    fitRegions();
+    workspace_.panel.moveToRow(0);
+}
+
+bool EditorLayout::event(QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+        fitRegions();
+    return QWidget::event(event);
+}
+
+void EditorLayout::fitRegions()
+{
+    EventGrid& grid = workspace_.grid;
+    Settings& settings = workspace_.settings;
+    const int shared = height() - workspace_.panel.sizeHint().height() - workspace_.preview.heightForPreview(0) -
+                       linGrid_->height() - pnlStatus_->sizeHint().height();
+    const int mostPreview = shared - grid.heightForRows(fewestGridRows_);
+    settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, mostPreview), settings.RowHeight);
+    const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / settings.RowHeight;
+
+    workspace_.preview.setMaximumHeight(workspace_.preview.heightForPreview(settings.PreviewHeight));
+    grid.setMaximumHeight(grid.heightForRows(std::max(gridRows, 1)));
+    layout()->activate();
+}
+
+void EditorLayout::stepSplit(int rows)
+{
+    const Settings& settings = workspace_.settings;
+    if (rows > 0 ? workspace_.grid.RowsPerPage() > 1 : settings.PreviewHeight > 2 * settings.RowHeight) {
+        wantedPreviewHeight_ = settings.PreviewHeight + rows * settings.RowHeight;
+        fewestGridRows_ = 1;
+        fitRegions();
+    }
+    workspace_.panel.RestoreEditFocus();
+}
