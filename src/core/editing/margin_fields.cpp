@@ -27,7 +27,9 @@ bool HasRoom(const StyleDef& inForce, Field field, int step, QSize window)
 
 MarginCell EventRow::*MarginCellOf(Field field)
 {
-    return field == Field::MarginL ? &EventRow::MgnL : field == Field::MarginR ? &EventRow::MgnR : &EventRow::MgnV;
+    return field == Field::MarginL   ? &EventRow::MgnL
+           : field == Field::MarginR ? &EventRow::MgnR
+                                     : &EventRow::MgnV;
 }
 
 int AdjustMargin(const EventRow& row, const StyleDef& style, Field field, int step, QSize window)

@@ -51,7 +51,8 @@ std::optional<QString> SplitSyllable(const QString& text, qsizetype caret)
     if (whole < 2 || caret == text.size())
         return std::nullopt;
     const Hundredths half = whole / 2;
-    return WithKaraokeNumber(text.first(caret), *code, half) + FormatKaraokeCode(whole - half) + text.sliced(caret);
+    return WithKaraokeNumber(text.first(caret), *code, half) + FormatKaraokeCode(whole - half) +
+           text.sliced(caret);
 }
 
 } // namespace
@@ -60,7 +61,8 @@ TextAndCaret ToggleLineBreak(const QString& text, qsizetype caret, bool smartWra
 {
     const QString code = smartWrap ? "\\N" : "\\n";
     if (caret <= BreakLength)
-        return {IsBreakAt(text, 0) ? TrimLeadingBlanks(QStringView(text).sliced(BreakLength)).toString() : code + text};
+        return {IsBreakAt(text, 0) ? TrimLeadingBlanks(QStringView(text).sliced(BreakLength)).toString()
+                                   : code + text};
     for (const qsizetype at : {caret - 1, caret - BreakLength}) {
         if (IsBreakAt(text, at))
             return RemoveBreak(text, at);

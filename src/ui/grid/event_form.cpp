@@ -110,7 +110,8 @@ QWidget* EventForm::layOutFields()
     for (QPushButton* button : {btnCancelEffect, btnOverride, btnNoOverride})
         buttons->addWidget(button);
     auto* lower = new QHBoxLayout;
-    lower->addLayout(Labelled("Ma&rgin Overrides (pixels)", {marginFields_[0], marginFields_[1], marginFields_[2]}));
+    lower->addLayout(
+        Labelled("Ma&rgin Overrides (pixels)", {marginFields_[0], marginFields_[1], marginFields_[2]}));
     lower->addLayout(buttons, 1);
     lower->setAlignment(buttons, Qt::AlignBottom);
 
@@ -127,9 +128,10 @@ QWidget* EventForm::layOutFields()
 void EventForm::orderTabs()
 {
     QWidget* previous = timeFields_[0];
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             timeFields_[1], timeFields_[2], cmbStyle, cmbName, marginFields_[0], marginFields_[1],
-             marginFields_[2], btnEffect, btnCancelEffect, btnOverride, btnNoOverride, txtText, btnKReset, btnBrowse})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{timeFields_[1], timeFields_[2], cmbStyle, cmbName, marginFields_[0],
+                                         marginFields_[1], marginFields_[2], btnEffect, btnCancelEffect,
+                                         btnOverride, btnNoOverride, txtText, btnKReset, btnBrowse})
         setTabOrder(std::exchange(previous, control), control);
 }
 
@@ -191,7 +193,8 @@ void EventForm::showTimes(TimeFields times)
 void EventForm::showMargin(Field field, const MarginCell& margin)
 {
     FixedField& box = fixedField(field);
-    box.setText(box.text().left(MarginPrefixLength) + (IsBlank(margin.text()) ? MarginCell(0) : margin).text());
+    box.setText(box.text().left(MarginPrefixLength) +
+                (IsBlank(margin.text()) ? MarginCell(0) : margin).text());
 }
 
 QWidget& EventForm::editor(Field field) const
@@ -239,5 +242,6 @@ bool EventForm::fieldsCovered() const
 FixedField& EventForm::fixedField(Field field) const
 {
     const auto index = static_cast<size_t>(field);
-    return *(IsTime(field) ? timeFields_.at(index) : marginFields_.at(index - static_cast<size_t>(Field::MarginL)));
+    return *(IsTime(field) ? timeFields_.at(index)
+                           : marginFields_.at(index - static_cast<size_t>(Field::MarginL)));
 }

@@ -94,12 +94,13 @@ EventGrid::EventGrid(Settings& settings, Script& script)
     verticalHeader()->setMinimumWidth(RowNumberWidth);
     verticalHeader()->viewport()->installEventFilter(this);
 
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int before, int width) {
-        double& stored = settings_.*Columns.at(column).width;
-        const bool hiddenOrShown = before == 0 || width == 0;
-        if (!hiddenOrShown && width != RoundToLong(stored))
-            stored = width;
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int before, int width) {
+                double& stored = settings_.*Columns.at(column).width;
+                const bool hiddenOrShown = before == 0 || width == 0;
+                if (!hiddenOrShown && width != RoundToLong(stored))
+                    stored = width;
+            });
     connect(&script, &Script::rowsChanged, this, &EventGrid::followScript);
     connect(&script, &Script::selectionChanged, this, &EventGrid::followScript);
     connect(&script, &Script::replaced, this, [this] {

@@ -69,14 +69,16 @@ QVariant EventTable::data(const QModelIndex& index, int role) const
     const auto column = static_cast<Column>(index.column());
     if (column == Column::Flgs)
         return flags(index.row());
-    return InCharacterSet(CellText(script_.row(index.row()), column).left(LongestShownText), settings_.GridEncoding);
+    return InCharacterSet(CellText(script_.row(index.row()), column).left(LongestShownText),
+                          settings_.GridEncoding);
 }
 
 QVariant EventTable::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
-    return orientation == Qt::Horizontal ? QString(Headings.at(section)) : QString::asprintf("%04d", section + 1);
+    return orientation == Qt::Horizontal ? QString(Headings.at(section))
+                                         : QString::asprintf("%04d", section + 1);
 }
 
 QString EventTable::flags(int row) const

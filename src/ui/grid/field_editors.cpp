@@ -86,7 +86,8 @@ FieldEditors::FieldEditors(const Settings& settings, const Script& script, EditP
         QWidget& editor = form.editor(info.field);
         editor.installEventFilter(this);
         if (auto* box = qobject_cast<FixedField*>(&editor))
-            connect(box, &FixedField::stepRequested, this, std::bind_front(&FieldEditors::step, this, info.field));
+            connect(box, &FixedField::stepRequested, this,
+                    std::bind_front(&FieldEditors::step, this, info.field));
     }
     form.btnBrowse->installEventFilter(this);
 }
@@ -109,7 +110,8 @@ void FieldEditors::step(Field field, int amount)
 {
     if (IsTime(field))
         return form_.showTimes(StepTime(form_.times(), field, amount, settings_));
-    form_.showMargin(field, AdjustMargin(form_.row(), panel_.GetCurrentStyle(), field, amount, form_.window()->size()));
+    form_.showMargin(
+        field, AdjustMargin(form_.row(), panel_.GetCurrentStyle(), field, amount, form_.window()->size()));
 }
 
 bool FieldEditors::eventFilter(QObject* watched, QEvent* event)

@@ -32,8 +32,9 @@ void NavigationCommands::bindLocks()
     auto* locks = new QActionGroup(this);
     locks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     const auto bind = [&](const char* item, FieldLock lock) {
-        locks->addAction(&workspace_.commands.bind(
-            item, this, [this, lock](bool ticked) { workspace_.panel.setLock(ticked ? lock : FieldLock::None); }));
+        locks->addAction(&workspace_.commands.bind(item, this, [this, lock](bool ticked) {
+            workspace_.panel.setLock(ticked ? lock : FieldLock::None);
+        }));
     };
     bind("mnuLock", FieldLock::CurrentField);
     bind("mnuLockIntoTimes", FieldLock::TimeFields);

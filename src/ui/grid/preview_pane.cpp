@@ -69,7 +69,8 @@ PreviewPane::PreviewPane(const Settings& settings, Script& script, EditPanel& pa
     connect(spnHeight_, &SpinButton::SpinUp, this, [this] { emit splitStepped(-1); });
 
     // Each arrow moves its guide the way it points.
-    connect(spnMarginL_, &SpinButton::SpinDown, this, [this] { spinMargin(Field::MarginL, -MarginSpinStep); });
+    connect(spnMarginL_, &SpinButton::SpinDown, this,
+            [this] { spinMargin(Field::MarginL, -MarginSpinStep); });
     connect(spnMarginL_, &SpinButton::SpinUp, this, [this] { spinMargin(Field::MarginL, MarginSpinStep); });
     connect(spnMarginR_, &SpinButton::SpinDown, this, [this] { spinMargin(Field::MarginR, MarginSpinStep); });
     connect(spnMarginR_, &SpinButton::SpinUp, this, [this] { spinMargin(Field::MarginR, -MarginSpinStep); });

@@ -37,7 +37,9 @@ int PreviewLeft(const SubtitleLayout& layout, int frameWidth)
     return static_cast<int>(std::clamp<qint64>(style.MarginL + indent, -MaxTextExtent, MaxTextExtent));
 }
 
-PreviewPanel::PreviewPanel(const Settings& settings, const EditPanel& panel) : settings_(settings), panel_(panel)
+PreviewPanel::PreviewPanel(const Settings& settings, const EditPanel& panel)
+    : settings_(settings),
+      panel_(panel)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&panel, &EditPanel::shownRowChanged, this, qOverload<>(&QWidget::update));
@@ -61,15 +63,17 @@ void PreviewPanel::DrawPreview(QPainter& painter)
 
 void PreviewPanel::drawText(QPainter& painter, const EventRow& event)
 {
-    const SubtitleLayout layout = LayoutSubtitle(event.Text, WithEventMargins(panel_.GetCurrentStyle(), event),
-                                                 {.frameWidth = settings_.PlayResX,
-                                                  .SmartWrap = settings_.SmartWrap,
-                                                  .Effect = EffectKindOf(TrimBlanks(event.Effect)),
-                                                  .previewSize = size()},
-                                                 fonts_);
+    const SubtitleLayout layout =
+        LayoutSubtitle(event.Text, WithEventMargins(panel_.GetCurrentStyle(), event),
+                       {.frameWidth = settings_.PlayResX,
+                        .SmartWrap = settings_.SmartWrap,
+                        .Effect = EffectKindOf(TrimBlanks(event.Effect)),
+                        .previewSize = size()},
+                       fonts_);
     const int left = PlayFrameLeft(settings_, width()) + PreviewLeft(layout, settings_.PlayResX);
-    const QImage PreviewPicture = RenderSubtitle(layout, {.background = settings_.SubBackground, .FullRender = false},
-                                                 rect().translated(-left, 0), fonts_);
+    const QImage PreviewPicture =
+        RenderSubtitle(layout, {.background = settings_.SubBackground, .FullRender = false},
+                       rect().translated(-left, 0), fonts_);
     painter.drawImage(std::max(left, 0), 0, PreviewPicture);
 }
 

@@ -50,13 +50,10 @@ EditorLayout::EditorLayout(Workspace& workspace)
     connect(&workspace.grid, &EventGrid::enteredChanged, linGrid_, &QWidget::setVisible);
     connect(&workspace.panel, &EditPanel::hintChanged, pnlStatus_, &QLabel::setText);
     connect(&workspace.preview, &PreviewPane::splitStepped, this, &EditorLayout::stepSplit);
-    workspace.panel.focusField(Field::Name);
 }
 
 void EditorLayout::arrange()
 {
-    workspace_.grid.applySettings();
-    workspace_.panel.applySettings();
     fewestGridRows_ = UsualFewestGridRows;
     fitRegions();
     workspace_.panel.moveToRow(0);
@@ -73,8 +70,9 @@ void EditorLayout::fitRegions()
 {
     EventGrid& grid = workspace_.grid;
     Settings& settings = workspace_.settings;
-    const int shared = height() - workspace_.panel.sizeHint().height() - workspace_.preview.heightForPreview(0) -
-                       linGrid_->height() - pnlStatus_->sizeHint().height();
+    const int shared = height() - workspace_.panel.sizeHint().height() -
+                       workspace_.preview.heightForPreview(0) - linGrid_->height() -
+                       pnlStatus_->sizeHint().height();
     const int mostPreview = shared - grid.heightForRows(fewestGridRows_);
     settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, mostPreview), settings.RowHeight);
     const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / settings.RowHeight;

@@ -11,7 +11,7 @@ class EditorLayout : public QWidget {
 public:
     explicit EditorLayout(Workspace& workspace);
 
-    /// The layout pass: follows the settings, and goes back to the first row, dropping what was typed.
+    /// The layout pass: fits the regions, and goes back to the first row, dropping what was typed.
     void arrange();
 
 protected:

@@ -4,12 +4,14 @@
 #include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/event_grid.h"
+#include "ui/grid/navigation_commands.h"
+#include "ui/grid/preview_pane.h"
 #include "ui/grid/workspace.h"
+#include "ui/shell/editor_layout.h"
 #include "ui/shell/main_toolbar.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/window_sizer.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
 
 /// Made in this order and destroyed in the reverse, so each may hold on to those above it.
@@ -17,13 +19,17 @@ struct frmMain::Members {
     Members(frmMain& window, Settings& settings, Script& script, Devices& devices)
         : grid(settings, script),
           panel(settings, script, grid),
-          workspace{window, Commands(window), settings, script, devices, panel, grid}
+          preview(settings, script, panel),
+          workspace{window, Commands(window), settings, script, devices, panel, grid, preview}
     {
     }
 
     EventGrid grid;
     EditPanel panel;
+    PreviewPane preview;
     Workspace workspace;
+    EditorLayout* regions = new EditorLayout(workspace); ///< The window owns it.
+    NavigationCommands navigation{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
 };
@@ -35,10 +41,8 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     script.setUndoEnabled(settings.UndoEnabled);
     members_ = std::make_unique<Members>(*this, settings, script, devices);
 
-    setCentralWidget(new QWidget);
-    auto* regions = new QVBoxLayout(centralWidget());
-    regions->addWidget(&members_->panel);
-    regions->addWidget(&members_->grid);
+    setCentralWidget(members_->regions);
+    members_->panel.RestoreEditFocus();
 
     addToolBar(&members_->toolbar);
     members_->toolbar.setVisible(settings.ShowToolbar);
@@ -58,8 +62,8 @@ void frmMain::ArrangeMainWindow()
 {
     members_->toolbar.setVisible(members_->workspace.settings.ShowToolbar);
     members_->sizer.SizeMainWindow();
-    members_->workspace.script.setCurrentRow(0);
     applySettings();
+    members_->regions->arrange();
 }
 
 void frmMain::beginWork(const QString&)
@@ -82,7 +86,8 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::applySettings()
 {
-    update();
+    members_->grid.applySettings();
+    members_->panel.applySettings();
 }
 
 void frmMain::showScriptPath()
