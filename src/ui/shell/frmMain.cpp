@@ -10,6 +10,7 @@
 #include "ui/shell/editor_layout.h"
 #include "ui/shell/main_toolbar.h"
 #include "ui/shell/menus.h"
+#include "ui/shell/shared_access_keys.h"
 #include "ui/shell/window_sizer.h"
 
 #include <QCloseEvent>
@@ -20,7 +21,8 @@ struct frmMain::Members {
         : grid(settings, script),
           panel(settings, script, grid),
           preview(settings, script, panel),
-          workspace{window, Commands(window), settings, script, devices, panel, grid, preview}
+          workspace{window, Commands(window), settings, script, devices, panel, grid, preview},
+          accessKeys(window)
     {
     }
 
@@ -32,6 +34,7 @@ struct frmMain::Members {
     NavigationCommands navigation{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
+    SharedAccessKeys accessKeys;
 };
 
 frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
