@@ -79,6 +79,8 @@ Result<void> WriteUserDictionary(const QString& path, const QStringList& words)
 
 Result<void> AddUserWords(const QString& path, const QStringList& words)
 {
+    if (!QFileInfo::exists(path))
+        return WriteUserDictionary(path, words);
     return ReadUserDictionary(path).and_then([&](QStringList held) {
         held += words;
         held.removeDuplicates();

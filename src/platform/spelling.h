@@ -22,7 +22,7 @@
 /// Makes the folder too, if need be. With no words, this creates a new dictionary.
 [[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {});
 
-/// Words that the dictionary holds already are not added again.
+/// Creates a dictionary that is not there. Words that it holds already are not added again.
 [[nodiscard]] Result<void> AddUserWords(const QString& path, const QStringList& words);
 [[nodiscard]] Result<void> RemoveUserWord(const QString& path, const QString& word);
 

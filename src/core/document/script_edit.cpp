@@ -25,6 +25,11 @@ void ScriptEdit::set(int row, EventRow event)
     script_.splice(std::move(change));
 }
 
+void ScriptEdit::keep(int row)
+{
+    script_.splice({.row = row, .count = 1, .Saved = {script_.row(row)}});
+}
+
 void ScriptEdit::insert(int row, std::vector<EventRow> events)
 {
     if (!events.empty())

@@ -29,6 +29,10 @@ public:
         set(row, std::move(event));
     }
 
+    /// Makes a step of an event as it stands, for a command that changes only the edit panel: undoing the step
+    /// shows the event again.
+    void keep(int row);
+
     /// Each of these moves all the rows below, so hand over a run of rows in one call.
     void insert(int row, std::vector<EventRow> events);
     void remove(RowRange rows);

@@ -2,20 +2,15 @@
 
 #include "core/document/script_edit.h"
 #include "core/editing/replace_text.h"
+#include "core/editing/text_cells.h"
 
-namespace {
-
-RowRange RowsInScope(const Script& script, Scope scope)
+void FindState::searchFor(const QString& text, bool matchCase)
 {
-    return scope == Scope::AllRows ? script.allEvents() : script.selectedEvents();
+    // A few capitals have no small form that a search would take for the same letter.
+    const QString small = text.toLower();
+    FindText = matchCase || small.compare(text, Qt::CaseInsensitive) != 0 ? text : small;
+    FindMatchCase = matchCase;
 }
-
-QString& ReplacedCell(EventRow& row, Column column)
-{
-    return column == Column::Style ? row.Style : column == Column::Name ? row.Name : row.Text;
-}
-
-} // namespace
 
 std::optional<int> FindNextRow(const Script& script, const FindState& state, int FindRow)
 {
@@ -48,6 +43,6 @@ qint64 GlobalReplace(Script& script, const FindState& state)
     ScriptEdit edit(script, "Global Replace");
     for (const int row : RowsInScope(script, state.FindScope))
         edit.change(
-            row, [&](EventRow& event) { count += ReplaceOnce(ReplacedCell(event, state.FindColumn), pair); });
+            row, [&](EventRow& event) { count += ReplaceOnce(TextCell(event, state.FindColumn), pair); });
     return count;
 }

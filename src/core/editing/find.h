@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/document/script.h"
+#include "core/document/scope.h"
 
 #include <optional>
-
-enum class Scope { AllRows, SelectedRows };
 
 /// What Find and Global Replace look for. A search with a state of its own leaves theirs as it was.
 struct FindState {
@@ -15,6 +13,9 @@ struct FindState {
     Scope FindScope = Scope::AllRows;
     QString ReplaceText;
     bool ReplaceWholeField = false;
+
+    /// A text whose case does not matter is kept, and offered again, in small letters.
+    void searchFor(const QString& text, bool matchCase);
 };
 
 /// The first matching row after row `FindRow`. The search does not wrap round.

@@ -1,0 +1,94 @@
+#include "core/timing/timer_speed.h"
+
+#include "core/timing/retime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// What a speed makes of a time.
+class Stretch {
+public:
+    Stretch(const Script& script, double speed, Scope scope)
+        : speed_(speed), rounding_(scope == Scope::AllRows ? 0.5 : 0), pivot_(PivotOf(script, scope))
+    {
+    }
+
+    static Hundredths PivotOf(const Script& script, Scope scope)
+    {
+        return scope == Scope::AllRows ? 0 : script.row(script.CurrentRow()).Start.value();
+    }
+
+    qint64 operator()(Hundredths time) const { return pivot_ + scaled(time) - scaled(pivot_); }
+
+private:
+    [[nodiscard]] qint64 scaled(Hundredths time) const
+    {
+        return static_cast<qint64>(std::floor(time * RealTimeSpeed / speed_ + rounding_));
+    }
+
+    double speed_;
+    double rounding_; ///< The whole script rounds to the nearest hundredth, selected rows round down.
+    Hundredths pivot_;
+};
+
+Hundredths LastEnd(const Script& script, Scope scope)
+{
+    Hundredths last = 0;
+    for (const int row : RowsInScope(script, scope))
+        last = std::max(last, script.row(row).End.value());
+    return last;
+}
+
+} // namespace
+
+void SetClockSpeed(Script& script, double speed)
+{
+    ScriptHeader header = script.header();
+    header.ClockSpeed = speed;
+    script.setHeader(std::move(header));
+}
+
+Result<void> ApplyTimerSpeed(Script& script, double speed, Scope scope)
+{
+    if (speed == RealTimeSpeed) {
+        SetClockSpeed(script, RealTimeSpeed);
+        return Fail("Timer Speed is already 100.0000%", "Apply timer speed");
+    }
+    const Stretch stretch(script, speed, scope);
+    const auto stretched = [&](int row) {
+        return NewTimes{stretch(script.row(row).Start.value()), stretch(script.row(row).End.value())};
+    };
+    return RetimeRows(script, "Apply Timer Speed", RowsInScope(script, scope), stretched).map([&script] {
+        SetClockSpeed(script, RealTimeSpeed);
+    });
+}
+
+double RampOfSpeed(const Script& script, double speed)
+{
+    const Hundredths last = LastEnd(script, Scope::AllRows);
+    return (last * RealTimeSpeed / speed - last) / OneSecond;
+}
+
+Result<std::optional<double>> SpeedForRamp(const Script& script, double seconds, Scope scope)
+{
+    const Hundredths last = LastEnd(script, scope);
+    const double length = last - Stretch::PivotOf(script, scope);
+    const double ramp = seconds * OneSecond;
+    if (length <= 0 || length + ramp <= 0)
+        return std::nullopt;
+
+    const double exact = length * RealTimeSpeed / (length + ramp);
+    if (exact < 2 * SpeedStep || exact > MaxSpeed - SpeedStep)
+        return Fail("That ramp time needs a timer speed outside 000.0001% to 999.9999%", "Ramp Time");
+
+    // The nearest speed that can be typed may miss by a hundredth where its neighbour does not.
+    constexpr double stepsPerPercent = 10'000;
+    const double nearest = std::round(exact * stepsPerPercent);
+    for (const double steps : {nearest, nearest - 1, nearest + 1}) {
+        if (Stretch(script, steps / stepsPerPercent, scope)(last) == std::llround(last + ramp))
+            return steps / stepsPerPercent;
+    }
+    return nearest / stepsPerPercent;
+}

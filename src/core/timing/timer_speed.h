@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/document/scope.h"
+
+#include <optional>
+
+// A speed is a percentage of real time. A ramp time is how far the last End moves when a speed is applied.
+
+inline constexpr double RealTimeSpeed = 100;
+
+/// The speeds that can be typed.
+inline constexpr double SpeedStep = 0.0001;
+inline constexpr double MaxSpeed = 999.9999;
+
+void SetClockSpeed(Script& script, double speed);
+
+/// Folds a speed above zero into the times, as one undo step, and lets the clock run at real time. The whole
+/// script is stretched about time zero; selected rows about the Start of the first of them.
+[[nodiscard]] Result<void> ApplyTimerSpeed(Script& script, double speed, Scope scope);
+
+/// In seconds, for the whole script.
+[[nodiscard]] double RampOfSpeed(const Script& script, double speed);
+
+/// The speed that gives a ramp time of these seconds; nothing when no speed does. Refuses a ramp time that
+/// needs a speed which cannot be typed.
+[[nodiscard]] Result<std::optional<double>> SpeedForRamp(const Script& script, double seconds, Scope scope);

@@ -1,0 +1,142 @@
+#include "core/editing/row_commands.h"
+
+#include "core/editing/batch_replace.h"
+#include "core/editing/find.h"
+#include "core/editing/split_join.h"
+#include "core/timing/chrono_sort.h"
+#include "core/timing/shift.h"
+#include "support/scripts.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct RowCommands : testing::Test {
+    RowCommands()
+    {
+        script.setUndoEnabled(true);
+        Load(script, {Dialogue(0, 10, "a"), Dialogue(10, 20, "b"), Dialogue(20, 30, "c"), Dialogue(30, 40, "d")});
+    }
+
+    [[nodiscard]] QString texts() const { return Cells(script, Column::Text).join(u'|'); }
+
+    Script script;
+};
+
+void ExpectTrueOverlapCounts(const Script& script)
+{
+    OverlapTable recount;
+    recount.RebuildOverlapTable(script.events());
+    for (const int row : script.allEvents()) {
+        ASSERT_EQ(script.overlaps()[row].OverlapCount, recount[row].OverlapCount) << row;
+        ASSERT_EQ(script.overlaps()[row].CollisionCount, recount[row].CollisionCount) << row;
+    }
+}
+
+} // namespace
+
+TEST_F(RowCommands, AddInsertsABlankEventAboveTheCurrentRow)
+{
+    script.select({1, 2});
+    AddEvent(script);
+    EXPECT_EQ(script.selection(), RowRange::only(1));
+    EXPECT_EQ(script.row(1), EventRow());
+
+    script.setCurrentRow(5);
+    AddEvent(script);
+    EXPECT_EQ(texts(), "a||b|c|d|");
+    EXPECT_FALSE(script.onNewEventRow());
+}
+
+TEST_F(RowCommands, DeleteStaysOnAnEvent)
+{
+    const struct {
+        RowRange rows;
+        const char* left;
+        int current;
+    } cases[] = {{{1, 2}, "a|d", 1}, {{2, 3}, "a|b", 1}, {{0, 3}, "", 0}, {{4, 4}, "a|b|c|d", 4}};
+    for (const auto& each : cases) {
+        script.select(each.rows);
+        DeleteEvents(script);
+        EXPECT_EQ(texts(), each.left);
+        EXPECT_EQ(script.selection(), RowRange::only(each.current));
+        EXPECT_GE(script.EventCount(), 1);
+        script.undo();
+        EXPECT_EQ(texts(), "a|b|c|d");
+        EXPECT_EQ(script.selection(), each.rows);
+    }
+}
+
+TEST_F(RowCommands, PasteInsertsTheCopiesInOrder)
+{
+    PasteEvents(script, {});
+    EXPECT_FALSE(script.ScriptChanged());
+
+    script.select({1, 3});
+    const auto copies = CopyEvents(script);
+    script.setCurrentRow(0);
+    PasteEvents(script, copies);
+    EXPECT_EQ(texts(), "b|c|d|a|b|c|d");
+    EXPECT_EQ(script.selection(), RowRange::only(0));
+
+    script.setCurrentRow(7);
+    EXPECT_THAT(CopyEvents(script), ElementsAre(EventRow()));
+}
+
+TEST_F(RowCommands, SwapNeedsTwoRows)
+{
+    EXPECT_EQ(SwapRows(script).error().text, "Highlight the two adjacent rows you want to swap");
+    script.select({1, 2});
+    ASSERT_TRUE(SwapRows(script));
+    EXPECT_EQ(texts(), "a|c|b|d");
+    EXPECT_EQ(script.row(1).Start.value(), 20);
+    EXPECT_EQ(script.selection(), (RowRange{1, 2}));
+}
+
+TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
+{
+    std::vector<EventRow> clipboard;
+    Progress progress;
+    const std::vector<std::function<void()>> commands = {
+        [&] { AddEvent(script); },
+        [&] { DeleteEvents(script); },
+        [&] { clipboard = CopyEvents(script); },
+        [&] { PasteEvents(script, clipboard); },
+        [&] { std::ignore = SwapRows(script); },
+        [&] { std::ignore = JoinEvents(script); },
+        [&] { std::ignore = SplitEvent(script, {script.row(script.CurrentRow()).Text}); },
+        [&] { GlobalReplace(script, {.FindText = "e", .FindScope = Scope::SelectedRows, .ReplaceText = "{\\a5}"}); },
+        [&] { GlobalReplace(script, {.FindColumn = Column::Style, .FindText = "*", .FindScope = Scope::SelectedRows}); },
+        [&] { ApplyBatchReplace(script, TestSettings().BatchReplaceList); },
+        [&] { std::ignore = ShiftTimes(script, {script.selection(), -45}); },
+        [&] { SortIntoChronologicalOrder(script, progress); },
+    };
+
+    for (unsigned seed = 0; seed < 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto below = [&random](qsizetype limit) { return static_cast<int>(random() % limit); };
+        const std::vector<EventRow> first = ManyEvents(30);
+        Load(script, first);
+        for (size_t step = 0; step < UndoHistory::Capacity; ++step) {
+            const int row = below(script.EventCount() + 1);
+            script.select({row, row + below(below(8) == 0 ? 40 : 2)});
+            commands[below(std::ssize(commands))]();
+            ExpectTrueOverlapCounts(script);
+        }
+        const std::vector<EventRow> last = script.events();
+
+        while (script.history().nextUndo())
+            script.undo();
+        ASSERT_EQ(script.events(), first);
+        ExpectTrueOverlapCounts(script);
+        while (script.history().nextRedo())
+            script.redo();
+        ASSERT_EQ(script.events(), last);
+        ExpectTrueOverlapCounts(script);
+    }
+}

@@ -1,0 +1,180 @@
+#include "core/timing/chrono_sort.h"
+#include "core/timing/shift.h"
+#include "core/timing/spacing.h"
+#include "core/timing/timer_speed.h"
+#include "support/scripts.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+using Times = std::vector<std::pair<Hundredths, Hundredths>>;
+
+struct TimingTools : testing::Test {
+    TimingTools()
+    {
+        script.setUndoEnabled(true);
+        settings.ContinuousInterval = 0;
+    }
+
+    void load(const Times& times, int comment = -1)
+    {
+        std::vector<EventRow> events;
+        for (const auto& [start, end] : times)
+            events.push_back(Event(std::ssize(events) == comment ? EventType::Comment : EventType::Dialogue, start, end, "Line"));
+        Load(script, events);
+    }
+
+    [[nodiscard]] Times times() const
+    {
+        Times all;
+        for (const EventRow& event : script.events())
+            all.emplace_back(event.Start.value(), event.End.value());
+        return all;
+    }
+
+    Script script;
+    Settings settings = TestSettings();
+};
+
+} // namespace
+
+TEST_F(TimingTools, ShiftStopsAtZeroAndKeepsKaraokeCodes)
+{
+    const struct {
+        Shift shift;
+        Times after;
+    } cases[] = {
+        {{{0, 1}, -200}, {{0, 100}, {300, 400}}},
+        {{{1, 2}, 50, ShiftedEnds::StartOnly}, {{100, 300}, {550, 600}}},
+        {{{1, 1}, -150, ShiftedEnds::EndOnly}, {{100, 300}, {500, 450}}},
+        {{{2, 2}, 50}, {{100, 300}, {500, 600}}},
+    };
+    for (const auto& each : cases) {
+        Load(script, {Dialogue(100, 300, "{\\k200}a"), Dialogue(500, 600)});
+        ASSERT_TRUE(ShiftTimes(script, each.shift));
+        EXPECT_EQ(times(), each.after);
+        EXPECT_EQ(script.row(0).Text, "{\\k200}a");
+    }
+}
+
+TEST_F(TimingTools, ATimePastTheLimitRefusesTheWholeCommand)
+{
+    load({{0, 100}, {200, MaxTime - 10}});
+    settings.DefEventDur = 6 * OneHour;
+    EXPECT_FALSE(ShiftTimes(script, {script.allEvents(), 11}));
+    EXPECT_FALSE(ApplyTimerSpeed(script, SpeedStep, Scope::AllRows));
+    EXPECT_FALSE(UseDefaultTimings(script, settings));
+    EXPECT_FALSE(script.ScriptChanged());
+    EXPECT_TRUE(ShiftTimes(script, {script.allEvents(), 10}));
+}
+
+TEST_F(TimingTools, ASpeedIsFoldedIntoTimesAndKaraokeCodesInOneStep)
+{
+    const std::vector<EventRow> before = {Dialogue(3000, 3100, "{\\k50}a{\\k50}b"), Dialogue(4000, 4100)};
+    Load(script, before);
+    SetClockSpeed(script, 50);
+    ASSERT_TRUE(ApplyTimerSpeed(script, 50, Scope::AllRows));
+    EXPECT_THAT(script.events(), ElementsAre(Dialogue(6000, 6200, "{\\k100}a{\\k100}b"), Dialogue(8000, 8200)));
+    script.undo();
+    EXPECT_EQ(script.events(), before);
+    EXPECT_EQ(script.header().ClockSpeed, 100);
+    EXPECT_EQ(ApplyTimerSpeed(script, 100, Scope::AllRows).error().text, "Timer Speed is already 100.0000%");
+}
+
+TEST_F(TimingTools, SelectedRowsStretchAboutTheFirstStartAndRoundDown)
+{
+    const struct {
+        double speed;
+        Scope scope;
+        Times before;
+        Times after;
+    } cases[] = {
+        {300, Scope::AllRows, {{0, 1}, {1, 2}}, {{0, 0}, {0, 1}}},
+        {300, Scope::SelectedRows, {{0, 1}, {1, 2}}, {{0, 0}, {0, 0}}},
+        {50, Scope::SelectedRows, {{1000, 1200}, {100, 900}, {7, 8}}, {{1000, 1400}, {0, 800}, {7, 8}}},
+    };
+    for (const auto& each : cases) {
+        load(each.before);
+        script.select({0, 1});
+        ASSERT_TRUE(ApplyTimerSpeed(script, each.speed, each.scope));
+        EXPECT_EQ(times(), each.after);
+    }
+}
+
+TEST_F(TimingTools, ARampMovesTheLastEndByItsTime)
+{
+    for (const Scope scope : {Scope::AllRows, Scope::SelectedRows}) {
+        for (const Hundredths start : {0, 1000, 5003}) {
+            for (const Hundredths ramp : {600, 3000, -250, 1}) {
+                load({{start, 6000}, {start + 1, 5500}});
+                script.select({0, 1});
+                ASSERT_TRUE(ApplyTimerSpeed(script, SpeedForRamp(script, ramp / 100.0, scope).value().value(), scope));
+                EXPECT_EQ(script.row(0).End.value(), 6000 + ramp) << start;
+            }
+        }
+    }
+
+    load({{0, 6000}});
+    EXPECT_EQ(SpeedForRamp(script, 6, Scope::AllRows).value(), 90.9091);
+    EXPECT_NEAR(RampOfSpeed(script, 90.9091), 6, 0.001);
+    EXPECT_EQ(SpeedForRamp(script, -60, Scope::AllRows).value(), std::nullopt);
+    EXPECT_FALSE(SpeedForRamp(script, -59, Scope::AllRows));
+    EXPECT_FALSE(SpeedForRamp(script, 1e300, Scope::AllRows));
+}
+
+TEST_F(TimingTools, DefaultTimingsLayOutEveryEvent)
+{
+    load({{9000, 9100}, {0, 0}, {5, 6}}, 1);
+    ASSERT_TRUE(UseDefaultTimings(script, settings));
+    EXPECT_EQ(times(), (Times{{500, 700}, {800, 1000}, {1100, 1300}}));
+}
+
+TEST_F(TimingTools, ContinuousEventsEndAtTheNextStartThatCounts)
+{
+    settings.ContinuousInterval = 10;
+    load({{100, 200}, {250, 260}, {500, 600}, {520, 700}, {0, 50}, {900, 950}, {2000, 2100}}, 1);
+    ASSERT_TRUE(MakeEventsContinuous(script, settings, {0, 5}));
+    EXPECT_EQ(times(), (Times{{100, 490}, {250, 260}, {500, 550}, {520, 700}, {0, 890}, {900, 950}, {2000, 2100}}));
+}
+
+TEST_F(TimingTools, RemoveOverlapsCutsOrCountsEachCase)
+{
+    const struct {
+        Times before;
+        Hundredths end;
+        RemovedOverlaps counts;
+        Hundredths gap = 0;
+        int comment = -1;
+    } cases[] = {
+        {{{100, 500}, {400, 800}}, 400, {1, 0}},
+        {{{100, 400}, {400, 800}}, 390, {1, 0}, 10},
+        {{{100, 400}, {400, 800}}, 400, {0, 0}},
+        {{{100, 500}, {150, 800}}, 500, {0, 1}},
+        {{{100, 500}, {100, 500}}, 500, {0, 1}},
+        {{{100, 500}, {300, 500}}, 500, {0, 0}},
+        {{{0, 100}, {40, 200}}, 100, {0, 0}},
+        {{{100, 500}, {400, 800}, {410, 900}}, 500, {0, 0}, 0, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        load(each.before, each.comment);
+        settings.ContinuousInterval = each.gap;
+        EXPECT_EQ(RemoveOverlaps(script, settings, script.allEvents()).value(), each.counts);
+        EXPECT_EQ(script.row(0).End.value(), each.end);
+    }
+}
+
+TEST_F(TimingTools, TheSortIsStableAndSeenOnlyWhole)
+{
+    load({{300, 1}, {100, 9}, {100, 2}, {0, 3}}, 2);
+    script.setCurrentRow(2);
+    std::vector<Times> seen;
+    QObject::connect(&script, &Script::rowsChanged, [&] { seen.push_back(times()); });
+    Progress progress;
+    SortIntoChronologicalOrder(script, progress);
+    EXPECT_THAT(seen, ElementsAre(Times{{0, 3}, {100, 9}, {100, 2}, {300, 1}}));
+    EXPECT_EQ(script.CurrentRow(), 0);
+}
