@@ -29,8 +29,8 @@ public:
         set(row, std::move(event));
     }
 
-    /// Makes a step of an event as it stands, for a command that changes only the edit panel: undoing the step
-    /// shows the event again.
+    /// Makes a step of an event as it stands, for a command that changes only the edit panel: undoing the
+    /// step shows the event again.
     void keep(int row);
 
     /// Each of these moves all the rows below, so hand over a run of rows in one call.

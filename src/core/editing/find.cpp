@@ -42,7 +42,7 @@ qint64 GlobalReplace(Script& script, const FindState& state)
     qint64 count = 0;
     ScriptEdit edit(script, "Global Replace");
     for (const int row : RowsInScope(script, state.FindScope))
-        edit.change(
-            row, [&](EventRow& event) { count += ReplaceOnce(TextCell(event, state.FindColumn), pair); });
+        edit.change(row,
+                    [&](EventRow& event) { count += ReplaceOnce(TextCell(event, state.FindColumn), pair); });
     return count;
 }

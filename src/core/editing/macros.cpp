@@ -7,7 +7,8 @@
 
 std::optional<Column> ColumnOf(const MacroDef& macro)
 {
-    const auto field = std::ranges::find_if(MacroFields, [&](const MacroField& each) { return each.name == macro.Field; });
+    const auto field =
+        std::ranges::find_if(MacroFields, [&](const MacroField& each) { return each.name == macro.Field; });
     return field == MacroFields.end() ? std::nullopt : std::optional(field->column);
 }
 
@@ -20,10 +21,12 @@ Result<void> CheckMacro(const MacroDef& macro, const Script& script, const Setti
     if (column == Column::Name && macro.Text.contains(u','))
         return Fail("Sorry, Names cannot have commas in them", "Invalid name");
     if (column == Column::Style) {
-        const bool known = FindStyle(settings.LocalStyles, macro.Text) || FindStyle(script.ScriptStyles(), macro.Text);
+        const bool known =
+            FindStyle(settings.LocalStyles, macro.Text) || FindStyle(script.ScriptStyles(), macro.Text);
         if (!known || macro.Text.contains(u',')) {
-            return Fail(QString("Style name is invalid. Create style %1 before using this macro").arg(macro.Text),
-                        "Invalid Style");
+            return Fail(
+                QString("Style name is invalid. Create style %1 before using this macro").arg(macro.Text),
+                "Invalid Style");
         }
     }
     return {};

@@ -13,7 +13,8 @@ constexpr qsizetype ContextLength = 40;
 
 RowRange RowsToCheck(const Script& script)
 {
-    return script.selection().count() > 1 ? script.selectedEvents() : RowRange{script.CurrentRow(), script.allEvents().last};
+    return script.selection().count() > 1 ? script.selectedEvents()
+                                          : RowRange{script.CurrentRow(), script.allEvents().last};
 }
 
 } // namespace
@@ -40,7 +41,8 @@ bool SpellCheck::stepToNextWord()
 {
     while (!rows_.empty()) {
         if (const auto match = wordPattern_.match(visible_.characters, wordEnd_); match.hasMatch()) {
-            const QStringView between = QStringView(visible_.characters).first(match.capturedStart()).sliced(wordEnd_);
+            const QStringView between =
+                QStringView(visible_.characters).first(match.capturedStart()).sliced(wordEnd_);
             repeats_ = IsBlank(between) && word_.compare(match.capturedView(), Qt::CaseInsensitive) == 0 &&
                        word_.front().isLetter();
             word_ = match.captured();

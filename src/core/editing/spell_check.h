@@ -17,7 +17,7 @@ struct Misspelling {
     bool doubled = false; ///< It repeats the word before it.
     QString before;       ///< What a viewer reads on either side of it.
     QString after;
-    qsizetype place = 0;  ///< In the event's Text, where the word may hold override blocks.
+    qsizetype place = 0; ///< In the event's Text, where the word may hold override blocks.
     qsizetype length = 0;
 };
 

@@ -47,7 +47,8 @@ bool Speller::isUnchecked(const QString& word) const
 {
     const WordCase wordCase = CaseOf(word);
     return std::ranges::none_of(word, [](QChar character) { return character.isLetter(); }) ||
-           (settings_.IgnoreDigits && std::ranges::any_of(word, [](QChar character) { return character.isDigit(); })) ||
+           (settings_.IgnoreDigits &&
+            std::ranges::any_of(word, [](QChar character) { return character.isDigit(); })) ||
            (settings_.IgnoreAllCaps && wordCase == WordCase::AllCapitals) ||
            (settings_.IgnoreCapitalised && wordCase == WordCase::Capitalised) ||
            (settings_.IgnoreMixedCase && wordCase == WordCase::Mixed);
@@ -56,8 +57,11 @@ bool Speller::isUnchecked(const QString& word) const
 bool Speller::knows(const QString& word) const
 {
     const auto [first, last] = userWords_.equal_range(word.toUpper());
-    return std::any_of(first, last, [&](const QString& known) { return word.isUpper() || InCaseOf(word, known) == word; }) ||
-           std::ranges::any_of(main_, [&](const MainDictionary& dictionary) { return dictionary.knows(word); });
+    return std::any_of(
+               first, last,
+               [&](const QString& known) { return word.isUpper() || InCaseOf(word, known) == word; }) ||
+           std::ranges::any_of(main_,
+                               [&](const MainDictionary& dictionary) { return dictionary.knows(word); });
 }
 
 QStringList Speller::suggestions(const QString& word) const

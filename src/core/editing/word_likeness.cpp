@@ -8,9 +8,24 @@ namespace {
 
 /// Each is applied to the result of those before it.
 constexpr std::array<std::pair<const char*, const char*>, 18> Spellings = {{
-    {"ph", "f"}, {"ght", "t"}, {"ugh", "f"}, {"kn", "n"}, {"wr", "r"}, {"tio", "sho"},
-    {"tch", "sh"}, {"ch", "sh"}, {"ce", "se"}, {"ci", "si"}, {"cy", "sy"}, {"c", "k"},
-    {"q", "k"}, {"x", "ks"}, {"z", "s"}, {"dg", "j"}, {"ge", "je"}, {"gi", "ji"},
+    {"ph", "f"},
+    {"ght", "t"},
+    {"ugh", "f"},
+    {"kn", "n"},
+    {"wr", "r"},
+    {"tio", "sho"},
+    {"tch", "sh"},
+    {"ch", "sh"},
+    {"ce", "se"},
+    {"ci", "si"},
+    {"cy", "sy"},
+    {"c", "k"},
+    {"q", "k"},
+    {"x", "ks"},
+    {"z", "s"},
+    {"dg", "j"},
+    {"ge", "je"},
+    {"gi", "ji"},
 }};
 
 /// The consonants as they are heard, without doubles; of the vowels only that the word begins with one.
@@ -65,7 +80,8 @@ bool DifferBySlip(const QString& one, const QString& other)
     const CommonEnds ends(first, second);
     const QStringView typed = ends.middle(first);
     const QStringView meant = ends.middle(second);
-    const bool swapped = typed.size() == 2 && std::equal(typed.begin(), typed.end(), meant.rbegin(), meant.rend());
+    const bool swapped =
+        typed.size() == 2 && std::equal(typed.begin(), typed.end(), meant.rbegin(), meant.rend());
     return swapped || std::max(typed.size(), meant.size()) == 1;
 }
 
@@ -77,5 +93,6 @@ bool SoundAlike(const QString& one, const QString& other)
 CommonEnds::CommonEnds(QStringView one, QStringView other)
     : front(std::ranges::mismatch(one, other).in1 - one.begin())
 {
-    back = std::mismatch(one.rbegin(), one.rend() - front, other.rbegin(), other.rend() - front).first - one.rbegin();
+    back = std::mismatch(one.rbegin(), one.rend() - front, other.rbegin(), other.rend() - front).first -
+           one.rbegin();
 }

@@ -21,7 +21,8 @@ Hundredths FirstStart(const Script& script, RowRange rows)
     return 0;
 }
 
-NewTimes CutOverlap(const EventRow& event, const EventRow& next, const Settings& settings, RemovedOverlaps& counts)
+NewTimes CutOverlap(const EventRow& event, const EventRow& next, const Settings& settings,
+                    RemovedOverlaps& counts)
 {
     const qint64 cut = qint64{next.Start.value()} - settings.ContinuousInterval;
     if (IsComment(event) || IsComment(next) || cut >= event.End.value())
@@ -58,13 +59,18 @@ Result<void> MakeEventsContinuous(Script& script, const Settings& settings, RowR
         const qint64 next = IsComment(event) ? 0 : FirstStart(script, {row + 1, rows.last});
         if (next == 0)
             return {};
-        return {.End = std::max(next - settings.ContinuousInterval, qint64{event.Start.value()} + settings.MinDuration)};
+        return {.End = std::max(next - settings.ContinuousInterval,
+                                qint64{event.Start.value()} + settings.MinDuration)};
     });
 }
 
 Result<RemovedOverlaps> RemoveOverlaps(Script& script, const Settings& settings, RowRange rows)
 {
     RemovedOverlaps counts;
-    const auto cut = [&](int row) { return CutOverlap(script.row(row), script.row(row + 1), settings, counts); };
-    return RetimeRows(script, "Remove Overlaps", {rows.first, rows.last - 1}, cut).map([&counts] { return counts; });
+    const auto cut = [&](int row) {
+        return CutOverlap(script.row(row), script.row(row + 1), settings, counts);
+    };
+    return RetimeRows(script, "Remove Overlaps", {rows.first, rows.last - 1}, cut).map([&counts] {
+        return counts;
+    });
 }

@@ -11,7 +11,9 @@ namespace {
 class Stretch {
 public:
     Stretch(const Script& script, double speed, Scope scope)
-        : speed_(speed), rounding_(scope == Scope::AllRows ? 0.5 : 0), pivot_(PivotOf(script, scope))
+        : speed_(speed),
+          rounding_(scope == Scope::AllRows ? 0.5 : 0),
+          pivot_(PivotOf(script, scope))
     {
     }
 

@@ -18,7 +18,8 @@ public:
     };
 
     OptionGroup(const QString& title, std::initializer_list<Option> options, Value chosen)
-        : QGroupBox(title), buttons_(new QButtonGroup(this))
+        : QGroupBox(title),
+          buttons_(new QButtonGroup(this))
     {
         auto* column = new QVBoxLayout(this);
         for (const Option& option : options) {

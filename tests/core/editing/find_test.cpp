@@ -11,7 +11,8 @@ using testing::ElementsAre;
 TEST(FindNextRow, LooksOnlyBelowAndWithinItsScope)
 {
     Script script;
-    Load(script, {Dialogue(0, 1, "cat"), Dialogue(0, 1, ""), Dialogue(0, 1, "A Cat"), Event(EventType::Comment, 0, 1, "cat")});
+    Load(script, {Dialogue(0, 1, "cat"), Dialogue(0, 1, ""), Dialogue(0, 1, "A Cat"),
+                  Event(EventType::Comment, 0, 1, "cat")});
     script.select({0, 2});
     const struct {
         FindState state;
@@ -38,10 +39,16 @@ TEST(GlobalReplace, ReplacesEachOccurrenceOnce)
     EXPECT_FALSE(script.ScriptChanged());
 
     script.select({0, 1});
-    EXPECT_EQ(GlobalReplace(script, {.FindText = "la", .FindScope = Scope::SelectedRows, .ReplaceText = "lala"}), 4);
+    EXPECT_EQ(
+        GlobalReplace(script, {.FindText = "la", .FindScope = Scope::SelectedRows, .ReplaceText = "lala"}),
+        4);
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("lala lala", "lala lala", "la la"));
 
-    EXPECT_EQ(GlobalReplace(script, {.FindColumn = Column::Style, .FindText = "def", .ReplaceText = "Song", .ReplaceWholeField = true}), 3);
+    EXPECT_EQ(GlobalReplace(script, {.FindColumn = Column::Style,
+                                     .FindText = "def",
+                                     .ReplaceText = "Song",
+                                     .ReplaceWholeField = true}),
+              3);
     EXPECT_EQ(script.row(2).Style, "Song");
 }
 
@@ -96,5 +103,6 @@ TEST(BatchReplace, ChecksAndListsPairs)
     EXPECT_TRUE(CheckReplacePair({"a", "bA", true}));
     EXPECT_TRUE(CheckReplacePair({"a", "bA"}).error().text.contains("infinite"));
     EXPECT_TRUE(CheckReplacePair({"a", "A"}).error().text.contains("identical"));
-    EXPECT_EQ(DescribeReplacePair({"fourteen chars", " ,", true, true}), "[fourteen chars --> [ ,]            Case Ent");
+    EXPECT_EQ(DescribeReplacePair({"fourteen chars", " ,", true, true}),
+              "[fourteen chars --> [ ,]            Case Ent");
 }

@@ -14,7 +14,8 @@ TEST(Rebreak, BreaksAfterEqualSharesOfTheVisibleText)
     } cases[] = {
         {1, fox, R"(The quick brown fox jumps over\nthe lazy dog and runs away)"},
         {2, fox, R"(The quick brown fox\njumps over the lazy\ndog and runs away)"},
-        {2, "one-two-three four-five-six seven-eight-nine", R"(one-two-three four-\nfive-six seven-\neight-nine)"},
+        {2, "one-two-three four-five-six seven-eight-nine",
+         R"(one-two-three four-\nfive-six seven-\neight-nine)"},
         {1, R"(a\Nb c\nd e f g h)", R"(a b c d\ne f g h)"},
         {1, R"(a\nSupercalifragilistic)", "a Supercalifragilistic"},
         {1, R"({\b1}{\i1}Hello there my friend)", R"({\b1}{\i1}Hello there\nmy friend)"},

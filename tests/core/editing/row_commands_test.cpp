@@ -19,7 +19,8 @@ struct RowCommands : testing::Test {
     RowCommands()
     {
         script.setUndoEnabled(true);
-        Load(script, {Dialogue(0, 10, "a"), Dialogue(10, 20, "b"), Dialogue(20, 30, "c"), Dialogue(30, 40, "d")});
+        Load(script,
+             {Dialogue(0, 10, "a"), Dialogue(10, 20, "b"), Dialogue(20, 30, "c"), Dialogue(30, 40, "d")});
     }
 
     [[nodiscard]] QString texts() const { return Cells(script, Column::Text).join(u'|'); }
@@ -109,10 +110,18 @@ TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
         [&] { std::ignore = SwapRows(script); },
         [&] { std::ignore = JoinEvents(script); },
         [&] { std::ignore = SplitEvent(script, {script.row(script.CurrentRow()).Text}); },
-        [&] { GlobalReplace(script, {.FindText = "e", .FindScope = Scope::SelectedRows, .ReplaceText = "{\\a5}"}); },
-        [&] { GlobalReplace(script, {.FindColumn = Column::Style, .FindText = "*", .FindScope = Scope::SelectedRows}); },
+        [&] {
+            GlobalReplace(script,
+                          {.FindText = "e", .FindScope = Scope::SelectedRows, .ReplaceText = "{\\a5}"});
+        },
+        [&] {
+            GlobalReplace(script,
+                          {.FindColumn = Column::Style, .FindText = "*", .FindScope = Scope::SelectedRows});
+        },
         [&] { ApplyBatchReplace(script, TestSettings().BatchReplaceList); },
-        [&] { std::ignore = ShiftTimes(script, {script.selection(), -45}); },
+        [&] {
+            std::ignore = ShiftTimes(script, {script.selection(), -45});
+        },
         [&] { SortIntoChronologicalOrder(script, progress); },
     };
 

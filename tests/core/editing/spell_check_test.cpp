@@ -17,7 +17,8 @@ struct Spelling : testing::Test {
     Spelling()
     {
         EXPECT_TRUE(WriteFile(folder.filePath("small.aff"), "SET ISO8859-1\nTRY aeiost\nREP 1\nREP f ph\n"));
-        EXPECT_TRUE(WriteFile(folder.filePath("small.dic"), "7\nthe\ncat\nhello\nphone\nLondon\ndon't\ncaf\xE9\n"));
+        EXPECT_TRUE(
+            WriteFile(folder.filePath("small.dic"), "7\nthe\ncat\nhello\nphone\nLondon\ndon't\ncaf\xE9\n"));
         EXPECT_TRUE(WriteUserDictionary(folder.filePath("own.tlx"), {"Kenji", "sempai"}));
         settings.MainDictionaries = {folder.filePath("missing.dic"), folder.filePath("small.dic")};
         settings.UserDictionaries = {folder.filePath("own.tlx")};
@@ -49,12 +50,14 @@ struct Spelling : testing::Test {
 
 TEST_F(Spelling, ReadsWordsAsAViewerDoes)
 {
-    EXPECT_THAT(doubtedIn(R"({\fnOdd}'The' {\k5}hel{\k5}lo\ncat\Ndon't, café 42 Sempai KENJI {zz)"), ElementsAre("zz"));
+    EXPECT_THAT(doubtedIn(R"({\fnOdd}'The' {\k5}hel{\k5}lo\ncat\Ndon't, café 42 Sempai KENJI {zz)"),
+                ElementsAre("zz"));
 }
 
 TEST_F(Spelling, ChecksDialogueFromTheCurrentRowOrInTheSelection)
 {
-    Load(script, {Dialogue(0, 1, "aa"), Dialogue(0, 1, "bb"), Event(EventType::Comment, 0, 1, "cc"), Dialogue(0, 1, "dd")});
+    Load(script, {Dialogue(0, 1, "aa"), Dialogue(0, 1, "bb"), Event(EventType::Comment, 0, 1, "cc"),
+                  Dialogue(0, 1, "dd")});
     script.setCurrentRow(1);
     EXPECT_THAT(doubted(), ElementsAre("bb", "dd"));
     script.select({0, 2});
@@ -69,10 +72,10 @@ TEST_F(Spelling, EachOptionDecidesAboutItsKindOfWord)
         bool valueThatAccepts;
         const char* text;
     } cases[] = {
-        {&Settings::IgnoreAllCaps, true, "XYZ"},    {&Settings::IgnoreCapitalised, true, "Xyz"},
-        {&Settings::IgnoreMixedCase, true, "xYz"},  {&Settings::IgnoreDigits, true, "x2z"},
+        {&Settings::IgnoreAllCaps, true, "XYZ"},     {&Settings::IgnoreCapitalised, true, "Xyz"},
+        {&Settings::IgnoreMixedCase, true, "xYz"},   {&Settings::IgnoreDigits, true, "x2z"},
         {&Settings::CaseSensitive, false, "london"}, {&Settings::CaseSensitive, false, "kenji"},
-        {&Settings::DoubleWords, false, "The the"}, {&Settings::AutoCorrect, true, "teh"},
+        {&Settings::DoubleWords, false, "The the"},  {&Settings::AutoCorrect, true, "teh"},
     };
     for (const auto& each : cases) {
         settings.*each.option = each.valueThatAccepts;
@@ -90,8 +93,8 @@ TEST_F(Spelling, EachOptionBringsItsKindOfSuggestion)
         const char* word;
         const char* suggestion;
     } cases[] = {
-        {&Settings::Typographic, "cas", "cat"},      {&Settings::Typographic, "Senpai", "Sempai"},
-        {&Settings::Phonetic, "fone", "phone"},      {&Settings::Phonetic, "Kengee", "Kenji"},
+        {&Settings::Typographic, "cas", "cat"},         {&Settings::Typographic, "Senpai", "Sempai"},
+        {&Settings::Phonetic, "fone", "phone"},         {&Settings::Phonetic, "Kengee", "Kenji"},
         {&Settings::SuggestSplit, "thecat", "the cat"},
     };
     const Speller speller(settings);

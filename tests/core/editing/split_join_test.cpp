@@ -29,7 +29,8 @@ TEST(SplitEvent, SharesTextAndTime)
         Load(script, {Dialogue(100, 400, "Not the typed text")});
         ASSERT_EQ(SplitEvent(script, {each.text, each.caret}), true);
         const Hundredths middle = 100 + each.firstDuration;
-        EXPECT_THAT(script.events(), ElementsAre(Dialogue(100, middle, each.first), Dialogue(middle, 400, each.second)));
+        EXPECT_THAT(script.events(),
+                    ElementsAre(Dialogue(100, middle, each.first), Dialogue(middle, 400, each.second)));
     }
 }
 

@@ -23,7 +23,8 @@ struct TimingTools : testing::Test {
     {
         std::vector<EventRow> events;
         for (const auto& [start, end] : times)
-            events.push_back(Event(std::ssize(events) == comment ? EventType::Comment : EventType::Dialogue, start, end, "Line"));
+            events.push_back(Event(std::ssize(events) == comment ? EventType::Comment : EventType::Dialogue,
+                                   start, end, "Line"));
         Load(script, events);
     }
 
@@ -77,7 +78,8 @@ TEST_F(TimingTools, ASpeedIsFoldedIntoTimesAndKaraokeCodesInOneStep)
     Load(script, before);
     SetClockSpeed(script, 50);
     ASSERT_TRUE(ApplyTimerSpeed(script, 50, Scope::AllRows));
-    EXPECT_THAT(script.events(), ElementsAre(Dialogue(6000, 6200, "{\\k100}a{\\k100}b"), Dialogue(8000, 8200)));
+    EXPECT_THAT(script.events(),
+                ElementsAre(Dialogue(6000, 6200, "{\\k100}a{\\k100}b"), Dialogue(8000, 8200)));
     script.undo();
     EXPECT_EQ(script.events(), before);
     EXPECT_EQ(script.header().ClockSpeed, 100);
@@ -111,7 +113,8 @@ TEST_F(TimingTools, ARampMovesTheLastEndByItsTime)
             for (const Hundredths ramp : {600, 3000, -250, 1}) {
                 load({{start, 6000}, {start + 1, 5500}});
                 script.select({0, 1});
-                ASSERT_TRUE(ApplyTimerSpeed(script, SpeedForRamp(script, ramp / 100.0, scope).value().value(), scope));
+                ASSERT_TRUE(ApplyTimerSpeed(script, SpeedForRamp(script, ramp / 100.0, scope).value().value(),
+                                            scope));
                 EXPECT_EQ(script.row(0).End.value(), 6000 + ramp) << start;
             }
         }
@@ -137,7 +140,8 @@ TEST_F(TimingTools, ContinuousEventsEndAtTheNextStartThatCounts)
     settings.ContinuousInterval = 10;
     load({{100, 200}, {250, 260}, {500, 600}, {520, 700}, {0, 50}, {900, 950}, {2000, 2100}}, 1);
     ASSERT_TRUE(MakeEventsContinuous(script, settings, {0, 5}));
-    EXPECT_EQ(times(), (Times{{100, 490}, {250, 260}, {500, 550}, {520, 700}, {0, 890}, {900, 950}, {2000, 2100}}));
+    EXPECT_EQ(times(),
+              (Times{{100, 490}, {250, 260}, {500, 550}, {520, 700}, {0, 890}, {900, 950}, {2000, 2100}}));
 }
 
 TEST_F(TimingTools, RemoveOverlapsCutsOrCountsEachCase)
@@ -149,14 +153,10 @@ TEST_F(TimingTools, RemoveOverlapsCutsOrCountsEachCase)
         Hundredths gap = 0;
         int comment = -1;
     } cases[] = {
-        {{{100, 500}, {400, 800}}, 400, {1, 0}},
-        {{{100, 400}, {400, 800}}, 390, {1, 0}, 10},
-        {{{100, 400}, {400, 800}}, 400, {0, 0}},
-        {{{100, 500}, {150, 800}}, 500, {0, 1}},
-        {{{100, 500}, {100, 500}}, 500, {0, 1}},
-        {{{100, 500}, {300, 500}}, 500, {0, 0}},
-        {{{0, 100}, {40, 200}}, 100, {0, 0}},
-        {{{100, 500}, {400, 800}, {410, 900}}, 500, {0, 0}, 0, 1},
+        {{{100, 500}, {400, 800}}, 400, {1, 0}}, {{{100, 400}, {400, 800}}, 390, {1, 0}, 10},
+        {{{100, 400}, {400, 800}}, 400, {0, 0}}, {{{100, 500}, {150, 800}}, 500, {0, 1}},
+        {{{100, 500}, {100, 500}}, 500, {0, 1}}, {{{100, 500}, {300, 500}}, 500, {0, 0}},
+        {{{0, 100}, {40, 200}}, 100, {0, 0}},    {{{100, 500}, {400, 800}, {410, 900}}, 500, {0, 0}, 0, 1},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
