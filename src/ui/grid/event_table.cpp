@@ -68,7 +68,7 @@ QVariant EventTable::data(const QModelIndex& index, int role) const
         return {};
     const auto column = static_cast<Column>(index.column());
     if (column == Column::Flgs)
-        return flags(index.row());
+        return flagsText(index.row());
     return InCharacterSet(CellText(script_.row(index.row()), column).left(LongestShownText),
                           settings_.GridEncoding);
 }
@@ -81,7 +81,7 @@ QVariant EventTable::headerData(int section, Qt::Orientation orientation, int ro
                                          : QString::asprintf("%04d", section + 1);
 }
 
-QString EventTable::flags(int row) const
+QString EventTable::flagsText(int row) const
 {
     if (row >= script_.EventCount())
         return newEventMarked_ && row == script_.EventCount() ? "*" : "";

@@ -24,7 +24,7 @@ public:
     [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    [[nodiscard]] QString flags(int row) const;
+    [[nodiscard]] QString flagsText(int row) const;
     [[nodiscard]] QVariant highlight(int row) const;
 
     const Settings& settings_;
