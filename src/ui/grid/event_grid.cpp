@@ -216,6 +216,12 @@ void EventGrid::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void EventGrid::focusInEvent(QFocusEvent* event)
+{
+    // A table would frame one of its cells, but here whole rows are chosen.
+    QAbstractScrollArea::focusInEvent(event);
+}
+
 void EventGrid::focusOutEvent(QFocusEvent* event)
 {
     if (!IsFocusOnLoan(*event))

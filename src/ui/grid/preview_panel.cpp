@@ -67,7 +67,7 @@ void PreviewPanel::drawText(QPainter& painter, const EventRow& event)
         LayoutSubtitle(event.Text, WithEventMargins(panel_.GetCurrentStyle(), event),
                        {.frameWidth = settings_.PlayResX,
                         .SmartWrap = settings_.SmartWrap,
-                        .Effect = EffectKindOf(TrimBlanks(event.Effect)),
+                        .Effect = EffectKindOf(event.Effect),
                         .previewSize = size()},
                        fonts_);
     const int left = PlayFrameLeft(settings_, width()) + PreviewLeft(layout, settings_.PlayResX);

@@ -1,11 +1,10 @@
 #include "ui/shell/shared_access_keys.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
 
@@ -39,39 +38,57 @@ SharedAccessKeys::SharedAccessKeys(QMainWindow& window) : window_(window)
 
 bool SharedAccessKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
+    switch (event->type()) {
+    case QEvent::Shortcut: {
         const auto& shortcut = static_cast<const QShortcutEvent&>(*event);
-        const auto* control = qobject_cast<QWidget*>(watched);
-        return shortcut.isAmbiguous() && window_.centralWidget()->isAncestorOf(control) &&
-               openMenu(shortcut.key());
+        return shortcut.isAmbiguous() && window_.isAncestorOf(qobject_cast<QWidget*>(watched)) &&
+               answer(shortcut.key());
     }
-    auto* menu = event->type() == QEvent::KeyPress ? qobject_cast<QMenu*>(watched) : nullptr;
-    return menu && passToControl(*menu, static_cast<const QKeyEvent&>(*event).keyCombination());
+    case QEvent::KeyPress:
+        return answerInMenu(static_cast<const QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+        openedMenu_ = {};
+        return false;
+    default:
+        return false;
+    }
 }
 
-bool SharedAccessKeys::openMenu(const QKeySequence& key) const
+bool SharedAccessKeys::answer(const QKeySequence& key)
 {
     QAction* menu = MenuWithKey(window_, key);
-    if (menu)
+    if (!menu)
+        return false;
+    if (std::exchange(openedMenu_, {}) == key) {
+        reachControl(key);
+    } else {
         window_.menuBar()->setActiveAction(menu);
-    return menu;
+        openedMenu_ = key;
+    }
+    return true;
 }
 
-bool SharedAccessKeys::passToControl(QMenu& menu, const QKeySequence& key) const
+bool SharedAccessKeys::answerInMenu(const QKeyEvent& event)
 {
-    const QAction* title = MenuWithKey(window_, key);
-    if (!title || title->menu() != &menu)
+    // Pressing Alt anew closes the menu; while Alt is held, the open menu gets the key in place of a
+    // shortcut.
+    if (openedMenu_.isEmpty() || event.key() == Qt::Key_Alt)
         return false;
-    auto* button = ControlWithKey<QAbstractButton>(window_, key);
-    const auto* label = ControlWithKey<QLabel>(window_, key);
-    QWidget* field = label ? label->buddy() : nullptr;
-    if (!button && !field)
-        return false;
-    menu.close();
-    window_.menuBar()->clearFocus();
-    if (button)
+    if (openedMenu_ == QKeySequence(event.keyCombination()))
+        return answer(event.keyCombination());
+    openedMenu_ = {};
+    return false;
+}
+
+void SharedAccessKeys::reachControl(const QKeySequence& key) const
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        menu->close();
+    window_.menuBar()->setActiveAction(nullptr);
+    if (auto* button = ControlWithKey<QAbstractButton>(window_, key)) {
+        button->setFocus(Qt::ShortcutFocusReason);
         button->animateClick();
-    else
-        field->setFocus(Qt::ShortcutFocusReason);
-    return true;
+    } else if (const auto* label = ControlWithKey<QLabel>(window_, key); label && label->buddy()) {
+        label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    }
 }

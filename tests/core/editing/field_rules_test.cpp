@@ -1,0 +1,106 @@
+#include "core/editing/field_entry.h"
+#include "core/editing/margin_fields.h"
+#include "core/editing/time_fields.h"
+
+#include "support/scripts.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using enum Field;
+
+TEST(TimeFields, AStepIsWholeOrNotTaken)
+{
+    const struct {
+        TimeFields before;
+        Field field;
+        int step;
+        TimeFields after;
+    } cases[] = {
+        {{100, 151, 51}, Start, 1, {101, 151, 50}},
+        {{100, 155, 55}, Start, 10, {100, 155, 55}},
+        {{5, 20, 15}, Start, -1, {4, 20, 16}},
+        {{5, 200, 195}, Start, -10, {5, 200, 195}},
+        {{100, 150, 50}, End, -1, {100, 150, 50}},
+        {{100, 110, 10}, End, 10, {100, 120, 20}},
+        {{MaxTime - 90, MaxTime - 5, 85}, End, 10, {MaxTime - 90, MaxTime - 5, 85}},
+        {{100, 300, 500}, Dur, -10, {100, 590, 490}},
+        {{100, 150, 50}, Dur, -1, {100, 150, 50}},
+        {{0, MaxDuration, MaxDuration}, Dur, 1, {0, MaxDuration, MaxDuration}},
+        {{MaxTime - 90, MaxTime, 90}, Dur, 1, {MaxTime - 90, MaxTime, 90}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(StepTime(test.before, test.field, test.step, TestSettings()), test.after) << &test - cases;
+}
+
+TEST(TimeFields, TheEndIsKeptAfterTheStart)
+{
+    const struct {
+        decltype(&SettleTimes) rule;
+        Field field;
+        TimeFields before, after;
+    } cases[] = {
+        {SettleTimes, Start, {300, 300, 77}, {300, 301, 1}},
+        {SettleTimes, End, {300, 100, 77}, {300, 350, 50}},
+        {SettleTimes, Dur, {300, 900, 20}, {300, 350, 50}},
+        {SettleTimes, Dur, {MaxTime - 10, 0, 500}, {MaxTime - 10, MaxTime, 10}},
+        {OfferEnd, Start, {300, 300, 0}, {300, 500, 200}},
+        {OfferEnd, End, {300, 0, 0}, {300, 500, 200}},
+        {OfferEnd, End, {300, 0, 70}, {300, 370, 70}},
+        {OfferEnd, End, {300, 100, 70}, {300, 100, 70}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(test.rule(test.before, test.field, TestSettings()), test.after) << &test - cases;
+}
+
+TEST(MarginFields, StepFromTheMarginInForceWithinTheWindow)
+{
+    const struct {
+        Field field;
+        int ofStyle, before, step, after;
+    } cases[] = {
+        {MarginL, 30, 0, 1, 31},     {MarginL, 30, 31, -1, 0},        {MarginL, 30, 5, -10, 5},
+        {MarginR, 30, 5, -1, 4},     {MarginL, 30, 758, 1, 759},      {MarginR, 30, 759, 1, 759},
+        {MarginV, 30, 599, 10, 609}, {MarginV, 30, 609, 1, 609},      {MarginL, -20, 0, 1, 4},
+        {MarginL, -20, 0, -1, 0},    {MarginV, INT_MAX, 0, -1, 9999}, {MarginR, INT_MAX, 0, 10, 0},
+    };
+    for (const auto& test : cases) {
+        const StyleDef style{.MarginL = test.ofStyle, .MarginR = test.ofStyle, .MarginV = test.ofStyle};
+        EventRow row;
+        row.*MarginCellOf(test.field) = test.before;
+        EXPECT_EQ(AdjustMargin(row, style, test.field, test.step, {800, 600}), test.after) << &test - cases;
+    }
+}
+
+TEST(MarginFields, EnterBringsTheNumberWithinItsLimits)
+{
+    for (const auto& [typed, settled] : {std::pair{0, 0}, {2, 4}, {-7, 4}, {45, 45}, {900, 799}})
+        EXPECT_EQ(SettleMargin(typed, MarginL, {800, 600}), settled);
+    EXPECT_EQ(SettleMargin(700, MarginV, {800, 600}), 599);
+}
+
+TEST(FieldEntry, ATimeEnteredForSeveralRowsSuitsEachOfThem)
+{
+    const EventRow before = Dialogue(1000, 1100, "{\\k40}a{\\k60}b");
+    const struct {
+        Field field;
+        Hundredths typed;
+        EventRow after;
+    } cases[] = {
+        {Start, 6000, Dialogue(6000, 6100, before.Text)},
+        {Start, MaxTime - 5, Dialogue(MaxTime - 5, MaxTime, before.Text)},
+        {End, 1200, Dialogue(1000, 1200, "{\\k80}a{\\k120}b")},
+        {End, 500, Dialogue(1000, 1050, "{\\k20}a{\\k30}b")},
+        {Dur, 10, Dialogue(1000, 1050, "{\\k20}a{\\k30}b")},
+    };
+    for (const auto& test : cases) {
+        EventRow event = before;
+        EnterField(event, test.field, Dialogue(test.typed, test.typed), test.typed, TestSettings());
+        EXPECT_EQ(event, test.after);
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "ui/grid/edit_panel.h"
+
+#include "core/document/script_edit.h"
+#include "support/editor.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class EditPanelTest : public EditorTest {
+protected:
+    EditPanel& panel() const { return control<EditPanel>("Frame1"); }
+    QLineEdit& box(const char* name) const { return control<QLineEdit>(name); }
+    QString name() const { return control<QComboBox>("cmbName").currentText(); }
+    QString lastStep() const
+    {
+        return script.history().nextUndo() ? script.history().nextUndo()->Desc : "none";
+    }
+
+    static void enter(const QString& text = {})
+    {
+        Type(text);
+        Press(Qt::Key_Return);
+    }
+};
+
+TEST_F(EditPanelTest, ADialogueIsTypedWithEnterAlone)
+{
+    open();
+    for (const char* typed : {"Ann", "One", "Bob", "Two", "", "Three"})
+        enter(typed);
+
+    EXPECT_EQ(Cells(script, Column::Name), QStringList({"Ann", "Bob", "Ann"}));
+    EXPECT_EQ(Cells(script, Column::Text), QStringList({"One", "Two", "Three"}));
+    EXPECT_EQ(Cells(script, Column::Start), QStringList({"0:00:05.00", "0:00:08.00", "0:00:11.00"}));
+    EXPECT_EQ(Focused(), "cmbName");
+    EXPECT_EQ(name(), "Bob");
+    EXPECT_EQ(control<QComboBox>("cmbName").count(), 2);
+
+    script.undo();
+    script.undo();
+    EXPECT_EQ(script.EventCount(), 2);
+}
+
+TEST_F(EditPanelTest, EnterCommitsAndLeadsOnAsTheLockSays)
+{
+    const struct {
+        Field field;
+        const char *lock, *focus;
+        int row;
+        const char* step;
+    } cases[] = {
+        {Field::Start, nullptr, "mskEnd", 0, "Start Time Changes"},
+        {Field::End, nullptr, "mskDur", 0, "End Time Change"},
+        {Field::Dur, nullptr, "cmbName", 0, "Duration Change"},
+        {Field::Style, nullptr, "txtText", 0, "Style Change"},
+        {Field::MarginL, nullptr, "mskRight", 0, "LMargin Change"},
+        {Field::MarginV, nullptr, "txtText", 0, "VMargin Change"},
+        {Field::Text, nullptr, "txtText", 1, "Text Change"},
+        {Field::MarginR, "mnuLock", "mskRight", 1, "RMargin Change"},
+        {Field::Start, "mnuLockIntoTimes", "mskEnd", 0, "Start Time Changes"},
+        {Field::End, nullptr, "mskStart", 1, "End Time Change"},
+        {Field::Name, nullptr, "txtText", 0, "Name Change"},
+    };
+    open();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
+        if (test.lock)
+            choose(test.lock);
+        panel().txtText().setText("Typed");
+        panel().focusField(test.field);
+        enter();
+        EXPECT_EQ(script.row(0), Dialogue(100, 300, "Typed"));
+        EXPECT_EQ(Focused(), test.focus);
+        EXPECT_EQ(script.CurrentRow(), test.row);
+        EXPECT_EQ(lastStep(), test.step);
+    }
+}
+
+TEST_F(EditPanelTest, ALockedFieldIsRedWhileItHasTheKeyboard)
+{
+    open();
+    const auto isRed = [&](const char* name) { return box(name).palette().text().color() == Qt::red; };
+    panel().focusField(Field::End);
+    choose("mnuLockIntoTimes");
+    EXPECT_TRUE(isRed("mskEnd"));
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(isRed("mskEnd") || isRed("mskDur"));
+    choose("mnuLock");
+    EXPECT_TRUE(isRed("mskDur"));
+    EXPECT_FALSE(control<QAction>("mnuLockIntoTimes").isChecked());
+}
+
+TEST_F(EditPanelTest, TimesAreTypedAtTheHundredthsAndScaleTheKaraoke)
+{
+    open({Dialogue(100, 200, "{\\k40}a{\\k60}b")});
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Tab);
+    EXPECT_THAT(control<QLabel>("pnlStatus").text().toStdString(), testing::StartsWith("Enter end time"));
+    Type("39+");
+    Press(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(box("mskDur").text(), "00:01.50");
+    EXPECT_FALSE(script.ScriptChanged());
+    enter();
+    EXPECT_EQ(script.row(0), Dialogue(100, 250, "{\\k60}a{\\k90}b"));
+}
+
+TEST_F(EditPanelTest, PassingThroughRowsChangesNothing)
+{
+    EventRow unusual = Dialogue(0, 2 * OneHour, QString(50'000, u'x'));
+    unusual.Style = "Missing";
+    unusual.MgnL = MarginCell::fromText(u"30");
+    unusual.Marked = true;
+    open({unusual});
+    EXPECT_EQ(control<QComboBox>("cmbStyle").currentText(), "*Default");
+    panel().focusField(Field::Start);
+    for (int field = 0; field < 5; ++field)
+        enter();
+    EXPECT_EQ(script.CurrentRow(), 1);
+    EXPECT_FALSE(script.ScriptChanged());
+
+    choose("mnuPrev");
+    panel().focusField(Field::Style);
+    enter();
+    EXPECT_EQ(script.row(0).Style, "*Default");
+}
+
+TEST_F(EditPanelTest, NoCommaOrLineEndGetsWhereAFileCannotHoldIt)
+{
+    open({Dialogue(100, 300, "")});
+    dialogs.expectMessage("Names cannot have commas");
+    enter("Smith, J.");
+    EXPECT_EQ(Focused(), "cmbName");
+
+    QGuiApplication::clipboard()->setText("a,b\r\nc\nd");
+    panel().txtText().paste();
+    choose("mnuNext");
+    EXPECT_EQ(script.row(0), Dialogue(100, 300, "a,b c d"));
+}
+
+TEST_F(EditPanelTest, WithSeveralRowsOnlyTheOneFieldIsWritten)
+{
+    open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b"), Dialogue(600, 700, "c")});
+    script.select({1, 9});
+    panel().txtText().setText("not entered");
+    enter("Ann");
+    EXPECT_EQ(Cells(script, Column::Name), QStringList({"", "Ann", "Ann"}));
+    EXPECT_EQ(Cells(script, Column::Text), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(lastStep(), "Multiple Name Changes");
+    EXPECT_EQ(Focused(), "cmbName");
+    EXPECT_EQ(panel().txtText().text(), "not entered");
+
+    Click(*window, "optComment");
+    EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" D", " #", " #"}));
+    EXPECT_EQ(lastStep(), "Multiple Event Type Changes");
+}
+
+TEST_F(EditPanelTest, TypingOutlastsEverythingButAChangeOfItsRow)
+{
+    open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b")});
+    panel().txtText().setText("typed");
+    choose("mnuMark");
+    Click(*window, "optSound");
+    ScriptEdit(script, "").set(1, Dialogue(1, 2));
+    window->resize(900, 700);
+    EXPECT_EQ(panel().txtText().text(), "typed");
+
+    ScriptEdit edit(script, "");
+    edit.set(0, Dialogue(100, 300, "replaced"));
+    panel().EnterGridDetails();
+    EXPECT_EQ(script.row(0).Text, "replaced");
+}
+
+TEST_F(EditPanelTest, KaraokeModeGivesCodesToFreshTextOnly)
+{
+    settings.KaraokeModeTiming = true;
+    open({Dialogue(100, 300, "Old")});
+    panel().focusField(Field::Text);
+    enter(" text");
+    enter();
+    enter("Hello world");
+    EXPECT_EQ(Cells(script, Column::Text), QStringList({"Old text", "{\\k109}Hello {\\k91}world"}));
+    EXPECT_EQ(Cells(script, Column::Effect), QStringList({"", "Karaoke"}));
+}
+
+TEST_F(EditPanelTest, TheTextFieldAnswersItsGestures)
+{
+    open({Dialogue(100, 150, "{\\k20}Hel{\\k30}lo")});
+    QLineEdit& text = panel().txtText();
+    panel().focusField(Field::Text);
+    Type("+");
+    text.setCursorPosition(4);
+    Type("++-");
+    EXPECT_EQ(text.text(), "{\\k25}Hel{\\k25}lo+");
+    QTest::mouseClick(&text, Qt::LeftButton, Qt::ControlModifier, {1, 5});
+    EXPECT_EQ(text.text(), "\\n{\\k25}Hel{\\k25}lo+");
+
+    text.setSelection(2, 3);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(text.selectedText(), "{\\k");
+}
+
+TEST_F(EditPanelTest, TheMenusShortcutsWinOverTheBoxes)
+{
+    open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b")});
+    for (const Field field : {Field::Text, Field::Name, Field::Start}) {
+        panel().focusField(field);
+        dialogs.expectMessage("No more marks");
+        Press(Qt::Key_K, Qt::ControlModifier);
+        choose("mnuMark");
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(script.row(0).Marked);
+    }
+}
+
+TEST_F(EditPanelTest, BrowseEntersTheFileOfAnEventThatHasOne)
+{
+    open({Dialogue(100, 300)});
+    dialogs.expectMessage("Browse is only available");
+    Click(*window, "btnBrowse");
+
+    const QString path = folder.filePath("bell.wav");
+    ASSERT_TRUE(QFile(path).open(QFile::WriteOnly));
+    Click(*window, "optSound");
+    dialogs.expectFileDialog(path);
+    Click(*window, "btnBrowse");
+    EXPECT_EQ(script.row(0), Event(EventType::Sound, 100, 300, path));
+}
+
+} // namespace

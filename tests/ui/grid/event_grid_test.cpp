@@ -1,0 +1,155 @@
+#include "ui/grid/event_grid.h"
+
+#include "support/editor.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class EventGridTest : public EditorTest {
+protected:
+    EventGrid& grid() const { return control<EventGrid>("Grid1"); }
+    QModelIndex cell(int row, Column column) const
+    {
+        return grid().model()->index(row, static_cast<int>(column));
+    }
+    QString flags(int row) const { return cell(row, Column::Flgs).data().toString(); }
+
+    void click(int row, Column column, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        const QPoint point = grid().visualRect(cell(row, column)).topLeft() + QPoint(3, 3);
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, modifiers, point);
+    }
+};
+
+TEST_F(EventGridTest, ShowsCountsAndColoursOfOverlaps)
+{
+    EventRow elsewhere = Dialogue(100, 300);
+    elsewhere.MgnV = 50;
+    open({Dialogue(100, 300), Dialogue(200, 400), elsewhere, Dialogue(400, 500)});
+    const auto colours = [&] {
+        QList<QColor> result;
+        for (int row = 0; row < 5; ++row)
+            result += cell(row, Column::Text).data(Qt::ForegroundRole).value<QColor>();
+        return result;
+    };
+    EXPECT_EQ(flags(0) + flags(2) + flags(3), " D+1/2 D+0/2 D");
+    EXPECT_EQ(colours(), QList<QColor>({{}, Qt::red, Qt::blue, {}, {}}));
+
+    settings.FlagCollisions = false;
+    EXPECT_EQ(flags(0), " D+2");
+    EXPECT_EQ(colours(), QList<QColor>({{}, Qt::blue, Qt::blue, {}, {}}));
+
+    settings.FlagOverlaps = false;
+    EXPECT_EQ(flags(0), " D");
+    EXPECT_EQ(colours(), QList<QColor>(5));
+}
+
+TEST_F(EventGridTest, AClickChoosesTheRowAndTheFieldAndCommitsNothing)
+{
+    open({Dialogue(1, 2, "a"), Dialogue(3, 4, "b")});
+    Type("dropped");
+    click(1, Column::End);
+    EXPECT_EQ(Focused(), "mskEnd");
+    EXPECT_EQ(control<QLineEdit>("txtText").text(), "b");
+    click(3, Column::Flgs);
+    EXPECT_EQ(script.selection(), RowRange::only(2));
+    EXPECT_EQ(Focused(), "txtText");
+    click(0, Column::Name, Qt::ShiftModifier);
+    EXPECT_EQ(script.selection(), (RowRange{0, 1}));
+    QTest::mouseClick(grid().verticalHeader()->viewport(), Qt::LeftButton, {}, {3, settings.RowHeight + 3});
+    EXPECT_EQ(script.selection(), RowRange::only(1));
+    EXPECT_FALSE(script.ScriptChanged());
+}
+
+TEST_F(EventGridTest, KeepsTheKeyboardOnlyOnceItIsEntered)
+{
+    open(ManyEvents(10));
+    Press(Qt::Key_G, Qt::ControlModifier);
+    click(2, Column::Start);
+    Press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(script.selection(), (RowRange{2, 3}));
+    for (int times = 0; times < 3; ++times)
+        Press(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(script.selection(), (RowRange{0, 2}));
+    EXPECT_EQ(Focused(), "Grid1");
+    EXPECT_TRUE(control<QWidget>("linGrid").isVisible());
+
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(control<QWidget>("linGrid").isVisible());
+    click(0, Column::Start);
+    EXPECT_EQ(Focused(), "mskStart");
+}
+
+TEST_F(EventGridTest, NavigationScrollsToTheRow)
+{
+    open(ManyEvents(200));
+    const int page = grid().RowsPerPage();
+    const struct {
+        int from;
+        const char* item;
+        int row, top;
+    } cases[] = {
+        {30, "mnuNext", 31, 30},
+        {29 + page, "mnuNext", 30 + page, 31},
+        {30, "mnuPrev", 29, 29},
+        {30, "mnuPageDown", 30 + page, 30 + page},
+        {200, "mnuPageDown", 199, 200 - page},
+        {1, "mnuPageUp", 0, 0},
+        {30, "mnuBottom", 199, 200 - page},
+        {199, "mnuNext", 200, 201 - page},
+        {30, "mnuTop", 0, 0},
+    };
+    for (const auto& test : cases) {
+        script.setCurrentRow(test.from);
+        grid().verticalScrollBar()->setValue(30);
+        choose(test.item);
+        EXPECT_EQ(script.CurrentRow(), test.row) << &test - cases;
+        EXPECT_EQ(grid().TopRow(), test.top) << &test - cases;
+    }
+}
+
+TEST_F(EventGridTest, MarksAreToggledFoundAndCleared)
+{
+    open({Dialogue(1, 2), Dialogue(3, 4), Dialogue(5, 6)});
+    script.setCurrentRow(1);
+    choose("mnuMark");
+    EXPECT_TRUE(script.ScriptChanged());
+    script.select({0, 2});
+    choose("mnuMark");
+    EXPECT_EQ(Cells(script, Column::Flgs), QStringList({"*D", " D", "*D"}));
+    choose("mnuNextMark");
+    EXPECT_EQ(script.selection(), RowRange::only(2));
+    choose("mnuClearMarks");
+
+    choose("mnuNext");
+    choose("mnuMark");
+    EXPECT_EQ(flags(3), "*");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" D", " D", " D", "*D"}));
+    EXPECT_EQ(flags(4), "");
+}
+
+TEST_F(EventGridTest, ColumnWidthsAreKeptInTheSettings)
+{
+    settings.FlagColWidth = -1;
+    settings.StartColWidth = 1e30;
+    settings.DurColWidth = 58.4;
+    settings.MarginLColWidth = 99;
+    open();
+    grid().setColumnWidth(static_cast<int>(Column::End), 120);
+    EXPECT_DOUBLE_EQ(settings.FlagColWidth * 15, 535);
+    EXPECT_EQ(settings.StartColWidth, 70);
+    EXPECT_EQ(settings.EndColWidth, 120);
+    EXPECT_EQ(settings.DurColWidth, 58.4);
+    EXPECT_EQ(settings.MarginLColWidth, 99);
+
+    choose("mnuResetCellDimensions");
+    EXPECT_EQ(grid().columnWidth(static_cast<int>(Column::End)), 70);
+    EXPECT_TRUE(grid().isColumnHidden(static_cast<int>(Column::MgnL)));
+}
+
+} // namespace
