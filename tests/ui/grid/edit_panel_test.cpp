@@ -136,7 +136,7 @@ TEST_F(EditPanelTest, NoCommaOrLineEndGetsWhereAFileCannotHoldIt)
     open({Dialogue(100, 300, "")});
     dialogs.expectMessage("Names cannot have commas");
     enter("Smith, J.");
-    EXPECT_EQ(Focused(), "cmbName");
+    EXPECT_EQ(window->focusWidget()->objectName(), "cmbName");
 
     QGuiApplication::clipboard()->setText("a,b\r\nc\nd");
     panel().txtText().paste();
@@ -211,11 +211,10 @@ TEST_F(EditPanelTest, TheMenusShortcutsWinOverTheBoxes)
     open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b")});
     for (const Field field : {Field::Text, Field::Name, Field::Start}) {
         panel().focusField(field);
-        dialogs.expectMessage("No more marks");
-        Press(Qt::Key_K, Qt::ControlModifier);
-        choose("mnuMark");
-        Press(Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_FALSE(script.row(0).Marked);
+        Press(Qt::Key_D, Qt::ControlModifier);
+        EXPECT_EQ(script.CurrentRow(), 1);
+        Press(Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(script.CurrentRow(), 0);
     }
 }
 

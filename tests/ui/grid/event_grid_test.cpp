@@ -131,6 +131,8 @@ TEST_F(EventGridTest, MarksAreToggledFoundAndCleared)
     Press(Qt::Key_Return);
     EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" D", " D", " D", "*D"}));
     EXPECT_EQ(flags(4), "");
+    dialogs.expectMessage("No more marks");
+    choose("mnuNextMark");
 }
 
 TEST_F(EventGridTest, ColumnWidthsAreKeptInTheSettings)
