@@ -8,6 +8,8 @@
 #include "ui/grid/preview_pane.h"
 #include "ui/grid/workspace.h"
 #include "ui/shell/editor_layout.h"
+#include "ui/playback/genlock_commands.h"
+#include "ui/shell/help_commands.h"
 #include "ui/shell/main_toolbar.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/shared_access_keys.h"
@@ -32,6 +34,8 @@ struct frmMain::Members {
     Workspace workspace;
     EditorLayout* regions = new EditorLayout(workspace); ///< The window owns it.
     NavigationCommands navigation{workspace};
+    GenlockMenuCommands genlock{workspace};
+    HelpCommands help{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     SharedAccessKeys accessKeys;

@@ -3,6 +3,7 @@
 #include "core/document/script.h"
 #include "core/settings/settings_file.h"
 #include "platform/devices.h"
+#include "platform/file_association.h"
 #include "platform/fonts.h"
 #include "ui/common/messages.h"
 #include "ui/shell/frmMain.h"
@@ -71,6 +72,8 @@ int RunProgram(const QStringList& arguments)
     Script script;
     frmMain window(settings, script, devices);
     window.ArrangeMainWindow();
+    if (!IsFileTypeKnown())
+        AssociateFileType(devices, window, [](const Result<void>&) {}); // Unasked for, so never reported.
 
     QObject::connect(&splash, &frmSplash::SplashDone, &window,
                      [&] { window.beginWork(CommandLinePath(arguments)); });

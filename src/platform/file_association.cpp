@@ -1,0 +1,100 @@
+#include "platform/file_association.h"
+
+#include "platform/devices.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+using Done = std::function<void(Result<void>)>;
+
+constexpr QLatin1StringView MimeType("application/x-marquill-script");
+constexpr QLatin1StringView EntryName("marquill.desktop");
+
+/// The weight is above the usual 50, so that the extension is ours even where another type claims it.
+constexpr QLatin1StringView MimePackage(R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="%1">
+    <comment>Marquill 4</comment>
+    <sub-class-of type="text/plain"/>
+    <glob pattern="*.mql" weight="80"/>
+  </mime-type>
+</mime-info>
+)");
+
+constexpr QLatin1StringView DesktopEntry(R"([Desktop Entry]
+Type=Application
+Name=Marquill
+Comment=Edit and play timed subtitle scripts
+Exec=%1 %f
+Categories=AudioVideo;AudioVideoEditing;
+MimeType=%2;
+)");
+
+/// The path as one word of an Exec line, which is unescaped twice: as a text, then as a command.
+QString ExecWord(QString path)
+{
+    const QString plain = QString::fromLatin1("/._+-");
+    if (std::ranges::all_of(path, [&](QChar c) { return c.isLetterOrNumber() || plain.contains(c); }))
+        return path;
+    for (const QChar special : {u'\\', u'"', u'`', u'$'})
+        path.replace(special, QString(u'\\') + special);
+    return u'"' + path.replace(u'\\', "\\\\").replace(u'\n', "\\n").replace(u'%', "%%") + u'"';
+}
+
+tl::unexpected<Failure> NotAssociated(const QString& reason)
+{
+    return Fail("Marquill could not be associated with .mql files.\r" + reason);
+}
+
+Result<void> Install(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    if (const auto written = WriteFile(path, text.toUtf8()); !written)
+        return NotAssociated(path + ": " + written.error().text);
+    return {};
+}
+
+void RunInTurn(Processes& processes, QList<ProgramCall> calls, QObject& owner, const Done& done)
+{
+    if (calls.isEmpty())
+        return done({});
+    const ProgramCall call = calls.takeFirst();
+    processes.run(call, owner, [&processes, calls, &owner, done, tool = call.program](int exitCode) {
+        if (exitCode == 0)
+            RunInTurn(processes, calls, owner, done);
+        else
+            done(NotAssociated(QString("The desktop's tool \"%1\" is missing or has failed.").arg(tool)));
+    });
+}
+
+} // namespace
+
+bool IsFileTypeKnown()
+{
+    return !QMimeDatabase().mimeTypesForFileName("script.mql").isEmpty();
+}
+
+void AssociateFileType(Devices& devices, QObject& owner, const Done& done)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString entry = DesktopEntry.arg(ExecWord(devices.folders.shipped("marqui32")), MimeType);
+    const auto installed = Install(data + "/applications/" + EntryName, entry).and_then([&] {
+        return Install(data + "/mime/packages/marquill.xml", MimePackage.arg(MimeType));
+    });
+    if (!installed)
+        return done(installed);
+
+    // xdg-mime does not make the folder that it writes to. The type becomes known last, so that an attempt
+    // that is cut short is made again at the next start.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    RunInTurn(*devices.processes,
+              {{.program = "xdg-mime", .arguments = {"default", EntryName, MimeType}},
+               {.program = "update-mime-database", .arguments = {data + "/mime"}}},
+              owner, done);
+}

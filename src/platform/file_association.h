@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <functional>
+
+class QObject;
+struct Devices;
+
+/// Whether the desktop knows the extension ".mql", as ours or as another program's.
+[[nodiscard]] bool IsFileTypeKnown();
+
+/// Makes the user's desktop open ".mql" files with the program of the program folder. The desktop's own tools
+/// finish the work, so `done` may be called later; it is not called once `owner` is gone.
+void AssociateFileType(Devices& devices, QObject& owner, const std::function<void(Result<void>)>& done);

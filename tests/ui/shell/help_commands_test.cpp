@@ -1,0 +1,117 @@
+#include "platform/files.h"
+#include "support/editor.h"
+#include "support/recorded_processes.h"
+#include "support/sandbox.h"
+#include "support/stand_in_program.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextBrowser>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// What one of the desktop's tools prints; it must succeed.
+QString Ask(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << qPrintable(tool);
+    return QString::fromUtf8(process.readAll()).trimmed();
+}
+
+class HelpMenu : public EditorTest {
+protected:
+    void associate(const QString& expectedMessage)
+    {
+        bool told = false;
+        dialogs.expectDialog([&](QDialog& box) {
+            EXPECT_THAT(dynamic_cast<QMessageBox&>(box).text().toStdString(),
+                        testing::HasSubstr(expectedMessage.toStdString()));
+            told = true;
+            box.accept();
+        });
+        choose("mnuAssociate");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told; }, 30'000));
+    }
+};
+
+} // namespace
+
+TEST_F(HelpMenu, AssociationLetsTheDesktopOpenAScriptFromAnyProgramFolder)
+{
+    const QString appDir = folder.filePath(R"(my "odd" $HOME \ folder)");
+    ASSERT_TRUE(QDir().mkpath(appDir));
+    devices.folders = AppFolders(appDir);
+    const StandInProgram program(appDir + "/marqui32");
+    open();
+    associate("now associated");
+
+    const QString file = folder.filePath("a script.mql");
+    ASSERT_TRUE(WriteFile(file, "[Script Info]\r\n"));
+    const QString entry = QDir::home().filePath(".local/share/applications/marquill.desktop");
+    EXPECT_EQ(Ask("desktop-file-validate", {entry}), "");
+    EXPECT_EQ(Ask("xdg-mime", {"query", "default", "application/x-marquill-script"}), "marquill.desktop");
+    Ask("gio", {"open", file});
+    ASSERT_TRUE(program.waitForRuns(1));
+    EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}));
+}
+
+TEST_F(HelpMenu, AnAssociationThatFailsIsReported)
+{
+    RecordedProcesses::installIn(devices).outcome = Fail("No such program");
+    open();
+    associate("could not be associated");
+}
+
+TEST_F(HelpMenu, AboutStartsTheSystemInformationOrSaysThatThereIsNone)
+{
+    const auto& processes = RecordedProcesses::installIn(devices);
+    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QFile::encodeName(folder.path()));
+    open();
+    dialogs.expectDialog([&](QDialog& about) {
+        EXPECT_EQ(about.windowTitle(), "About Marquill v4.08");
+        Click(about, "cmdSysInfo");
+        const StandInProgram program(folder.filePath("hardinfo"));
+        Click(about, "cmdSysInfo");
+        Click(about, "cmdOK");
+    });
+    dialogs.expectMessage("System Information Is Unavailable At This Time");
+    choose("mnuAbout");
+    EXPECT_THAT(processes.calls, ElementsAre(ProgramCall{.program = folder.filePath("hardinfo")}));
+}
+
+TEST_F(HelpMenu, EachItemShowsItsPageOrSaysThatItIsMissing)
+{
+    open();
+    choose("mnuHelpContents");
+    const auto& viewer = control<QTextBrowser>("txtHelp");
+    EXPECT_TRUE(viewer.toPlainText().contains("missing"));
+
+    ASSERT_TRUE(QFile::link(BuildPath("bin/Help"), folder.filePath("Help")));
+    const std::pair<const char*, QString> pages[] = {{"mnuHelpIntro", "Introduction"},
+                                                     {"mnuHelpOptimise", "Optimising performance"},
+                                                     {"mnuHelpContents", "Contents"}};
+    for (const auto& [item, title] : pages) {
+        choose(item);
+        EXPECT_EQ(viewer.documentTitle(), title);
+    }
+}
+
+TEST(HelpPages, AreAllInTheContentsAndLinkOnlyToEachOther)
+{
+    const QDir help(BuildPath("bin/Help"));
+    const QRegularExpression link(R"(href="([^"#]+))");
+    const QString contents = ReadFile(help.filePath("contents.html")).value();
+    for (const QString& page : help.entryList({"*.html"})) {
+        EXPECT_TRUE(page == "contents.html" || contents.contains(page)) << qPrintable(page);
+        for (const auto& match : link.globalMatch(QString(ReadFile(help.filePath(page)).value())))
+            EXPECT_TRUE(help.exists(match.captured(1))) << qPrintable(page + ": " + match.captured(1));
+    }
+}
