@@ -1,7 +1,9 @@
 #include "platform/movie.h"
 
 #include "platform/files.h"
+#include "platform/sound.h"
 #include "support/movie_file.h"
+#include "support/sound_loopback.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,4 +79,22 @@ TEST_F(MovieTest, AMissingOrBrokenFileGivesNoFrames)
         movie->setPaused(false);
     }
     EXPECT_TRUE(frames.isEmpty());
+}
+
+TEST_F(MovieTest, ItsSoundIsHeard)
+{
+    SoundLoopback loopback;
+    const auto sound = SystemSound();
+    const auto input = sound->capture(0, 11025);
+    ASSERT_TRUE(input);
+    bool heard = false;
+    QObject::connect(input.get(), &SoundInput::captured, [&](std::span<const qint16> samples) {
+        heard = heard || std::ranges::any_of(samples, [](qint16 sample) { return sample > 5000; });
+    });
+
+    ASSERT_TRUE(WriteMovie(folder.filePath("a.avi"), "green", {32, 32}, 500, true));
+    movie->play(folder.filePath("a.avi"));
+    EXPECT_TRUE(waitForFrames(3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard; }, 20'000));
+    movie->stop();
 }
