@@ -2,6 +2,7 @@
 
 #include "core/document/script_edit.h"
 #include "core/editing/replace_text.h"
+#include "core/editing/shown_cell.h"
 #include "core/editing/text_cells.h"
 
 void FindState::searchFor(const QString& text, bool matchCase)
@@ -12,10 +13,11 @@ void FindState::searchFor(const QString& text, bool matchCase)
     FindMatchCase = matchCase;
 }
 
-std::optional<int> FindNextRow(const Script& script, const FindState& state, int FindRow)
+std::optional<int> FindNextRow(const Script& script, const Settings& settings, const FindState& state,
+                               int FindRow)
 {
     for (const int row : RowRange{FindRow + 1, RowsInScope(script, state.FindScope).last}) {
-        const QString cell = CellText(script.row(row), state.FindColumn);
+        const QString cell = ShownCell(script, settings, row, state.FindColumn);
         const bool contains =
             !cell.isEmpty() && cell.contains(state.FindText, Sensitivity(state.FindMatchCase));
         if (contains != state.FindNot)

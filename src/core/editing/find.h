@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/document/scope.h"
+#include "core/settings/settings.h"
 
 #include <optional>
 
-/// What Find and Global Replace look for. A search with a state of its own leaves theirs as it was.
+/// What Find and Global Replace look for.
 struct FindState {
     Column FindColumn = Column::Text;
     QString FindText; ///< An empty one occurs in every cell that is not empty.
@@ -18,8 +19,10 @@ struct FindState {
     void searchFor(const QString& text, bool matchCase);
 };
 
-/// The first matching row after row `FindRow`. The search does not wrap round.
-[[nodiscard]] std::optional<int> FindNextRow(const Script& script, const FindState& state, int FindRow);
+/// The first matching row after row `FindRow`, by its cell as the grid shows it. The search does not wrap
+/// round.
+[[nodiscard]] std::optional<int> FindNextRow(const Script& script, const Settings& settings,
+                                             const FindState& state, int FindRow);
 
 /// Refuses a replacement that would change nothing, or put a comma where a script cannot hold one.
 [[nodiscard]] Result<void> CheckReplacement(const FindState& state);

@@ -1,6 +1,7 @@
 #include "ui/grid/event_table.h"
 
 #include "core/document/script.h"
+#include "core/editing/shown_cell.h"
 #include "core/settings/settings.h"
 #include "platform/fonts.h"
 
@@ -85,13 +86,7 @@ QString EventTable::flagsText(int row) const
 {
     if (row >= script_.EventCount())
         return newEventMarked_ && row == script_.EventCount() ? "*" : "";
-    QString text = CellText(script_.row(row), Column::Flgs);
-    const OverlapInfo& counts = script_.overlaps()[row];
-    if (!settings_.FlagOverlaps || counts.OverlapCount == 0)
-        return text;
-    if (settings_.FlagCollisions)
-        return text + QString("+%1/%2").arg(counts.CollisionCount).arg(counts.OverlapCount);
-    return text + QString("+%1").arg(counts.OverlapCount);
+    return ShownCell(script_, settings_, row, Column::Flgs);
 }
 
 QVariant EventTable::highlight(int row) const

@@ -2,6 +2,11 @@
 
 #include "core/settings/settings_file.h"
 #include "ui/common/messages.h"
+#include "ui/editing/edit_commands.h"
+#include "ui/editing/event_type_commands.h"
+#include "ui/editing/find_commands.h"
+#include "ui/editing/macro_commands.h"
+#include "ui/editing/undo_commands.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/event_grid.h"
 #include "ui/grid/navigation_commands.h"
@@ -14,6 +19,7 @@
 #include "ui/shell/menus.h"
 #include "ui/shell/shared_access_keys.h"
 #include "ui/shell/window_sizer.h"
+#include "ui/timing/timing_commands.h"
 
 #include <QCloseEvent>
 
@@ -36,6 +42,12 @@ struct frmMain::Members {
     NavigationCommands navigation{workspace};
     GenlockMenuCommands genlock{workspace};
     HelpCommands help{workspace};
+    UndoCommands undo{workspace};
+    EditCommands edit{workspace};
+    EventTypeCommands eventTypes{workspace};
+    FindCommands find{workspace};
+    MacroCommands macros{workspace};
+    TimingCommands timing{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     SharedAccessKeys accessKeys;

@@ -14,6 +14,8 @@ TEST(FindNextRow, LooksOnlyBelowAndWithinItsScope)
     Load(script, {Dialogue(0, 1, "cat"), Dialogue(0, 1, ""), Dialogue(0, 1, "A Cat"),
                   Event(EventType::Comment, 0, 1, "cat")});
     script.select({0, 2});
+    Settings settings = TestSettings();
+    settings.FlagOverlaps = true;
     const struct {
         FindState state;
         int after;
@@ -26,9 +28,10 @@ TEST(FindNextRow, LooksOnlyBelowAndWithinItsScope)
         {{.FindText = ""}, 0, 2},
         {{.FindText = "", .FindNot = true}, 0, 1},
         {{.FindColumn = Column::Flgs, .FindText = "D", .FindNot = true}, 0, 3},
+        {{.FindColumn = Column::Flgs, .FindText = "+"}, 1, 2},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(FindNextRow(script, each.state, each.after), each.found) << &each - cases;
+        EXPECT_EQ(FindNextRow(script, settings, each.state, each.after), each.found) << &each - cases;
 }
 
 TEST(GlobalReplace, ReplacesEachOccurrenceOnce)

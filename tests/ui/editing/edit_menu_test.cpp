@@ -1,0 +1,223 @@
+#include "platform/spelling.h"
+#include "support/editor.h"
+#include "support/sandbox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct EditMenu : EditorTest {
+    void openThree()
+    {
+        open({Dialogue(0, 100, "one cat"), Dialogue(100, 200, "two"), Dialogue(200, 300, "a Cat")});
+    }
+    [[nodiscard]] QLineEdit& txtText() const { return control<QLineEdit>("txtText"); }
+    [[nodiscard]] QString texts() const { return Cells(script, Column::Text).join(u'|'); }
+    [[nodiscard]] QString caption(const char* item) const { return control<QAction>(item).text(); }
+};
+
+} // namespace
+
+TEST_F(EditMenu, ShortcutsMoveRowsAndTheUndoItemsNameTheSteps)
+{
+    openThree();
+    txtText().setFocus();
+    Press(Qt::Key_X, Qt::ControlModifier);
+    script.setCurrentRow(2);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(texts(), "two|a Cat|one cat");
+
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(caption("mnuUndo"), "&Undo Delete Row(s)");
+    EXPECT_EQ(caption("mnuRedo"), "Re&do Paste Row(s)");
+    Press(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(txtText().text(), "one cat");
+    EXPECT_FALSE(control<QAction>("mnuRedo").isEnabled());
+
+    Load(script, {});
+    EXPECT_EQ(caption("mnuUndo"), "&Undo");
+    EXPECT_FALSE(control<QAction>("mnuUndo").isEnabled());
+}
+
+TEST_F(EditMenu, SplitTakesTheTypedTextAndCopiesTheWholeEvent)
+{
+    openThree();
+    txtText().setText("not yet entered");
+    txtText().setCursorPosition(8);
+    choose("mnuSplit");
+    EXPECT_EQ(txtText().text(), "not yet");
+    choose("mnuPaste");
+    EXPECT_EQ(texts(), "one cat|not yet|entered|two|a Cat");
+}
+
+TEST_F(EditMenu, ALineBreakWaitsInThePanelAndUndoDropsIt)
+{
+    openThree();
+    choose("mnuBreak1");
+    EXPECT_EQ(txtText().text(), "one\\ncat");
+    EXPECT_EQ(script.row(0).Text, "one cat");
+    EXPECT_EQ(caption("mnuUndo"), "&Undo One Line Break");
+    choose("mnuUndo");
+    EXPECT_EQ(txtText().text(), "one cat");
+}
+
+TEST_F(EditMenu, TypeAndCommandItemsWriteTheRowAtOnce)
+{
+    openThree();
+    script.select({0, 1});
+    choose("mnuSetTypeSound");
+    script.setCurrentRow(2);
+    emit control<QAction>("mnuSetTypeCommand").menu()->aboutToShow();
+    script.setCurrentRow(3);
+    choose("mnuPauseCommand");
+    EXPECT_THAT(Cells(script, Column::Flgs), ElementsAre(" S", " S", " C", " C"));
+    EXPECT_EQ(script.row(3).Text, "MQL:Pause");
+    EXPECT_TRUE(script.row(3).hasTimes());
+    choose("mnuUndo");
+    EXPECT_EQ(script.EventCount(), 3);
+}
+
+TEST_F(EditMenu, FindAndReplaceShareOneSearch)
+{
+    openThree();
+    dialogs.expectDialog([](QDialog& find) {
+        Find<QLineEdit>(find, "txtText").setText("CAT");
+        Click(find, "btnOK");
+    });
+    choose("mnuFind");
+    EXPECT_EQ(txtText().text(), "a Cat");
+    dialogs.expectMessage("Pattern not found");
+    choose("mnuFindNext");
+
+    dialogs.expectDialog([](QDialog& replace) {
+        EXPECT_EQ(Find<QLineEdit>(replace, "txtText").text(), "cat");
+        Find<QLineEdit>(replace, "txtReplacement").setText("Cat");
+        Click(replace, "btnOK");
+        Find<QLineEdit>(replace, "txtReplacement").setText("big\ndog");
+        Click(replace, "btnOK");
+    });
+    dialogs.expectMessage("identical");
+    dialogs.expectMessage(" 2 occurrences replaced");
+    choose("mnuReplace");
+    EXPECT_EQ(texts(), "one big dog|two|a big dog");
+    EXPECT_EQ(txtText().text(), "a big dog");
+}
+
+TEST_F(EditMenu, AMacroFillsItsFieldAndMovesOn)
+{
+    settings.MacroTable = {{{.Text = "Ana", .Field = "Name", .NextField = true},
+                            {.Text = "Hush", .Field = "Text", .NextRow = true}}};
+    openThree();
+    txtText().setText("typed");
+    Press(Qt::Key_F5);
+    EXPECT_EQ(script.row(0).Name, "Ana");
+    EXPECT_EQ(script.row(0).Text, "one cat");
+    EXPECT_EQ(txtText().text(), "typed");
+    EXPECT_EQ(Focused(), "txtText");
+
+    script.setCurrentRow(2);
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F6);
+    EXPECT_EQ(texts(), "one cat|two|Hush|Hush");
+    EXPECT_TRUE(script.onNewEventRow());
+    EXPECT_EQ(caption("mnuUndo"), "&Undo Macro 2");
+    choose("mnuUndo");
+    EXPECT_EQ(script.EventCount(), 3);
+}
+
+TEST_F(EditMenu, ARefusedMacroLeavesNoEventBehind)
+{
+    settings.MacroTable = {{{" ", "Text"}, {"a,b", "Name"}, {"Default", "Style"}}};
+    open();
+    dialogs.expectMessage("Macro not defined");
+    dialogs.expectMessage("Sorry, Names cannot have commas in them");
+    dialogs.expectMessage("Create style Default before");
+    for (const char* item : {"Macro1", "Macro2", "Macro3"})
+        choose(item);
+    EXPECT_FALSE(script.ScriptChanged());
+}
+
+TEST_F(EditMenu, TheMacroDialogAllowsOneWayOn)
+{
+    open();
+    dialogs.expectDialog([](QDialog& macros) {
+        Find<QLineEdit>(macros, "MacroText").setText("Ana");
+        for (const char* name : {"Check2", "Check1", "btnOK"})
+            Click(macros, name);
+    });
+    choose("mnuDefineMacros");
+    EXPECT_EQ(settings.MacroTable[0], (MacroDef{.Text = "Ana", .Field = "Name", .NextRow = true}));
+}
+
+TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
+{
+    settings.BatchReplaceList = {{"one", "1"}, {"two", "2"}};
+    openThree();
+    dialogs.expectDialog([](QDialog& batch) {
+        Find<QListWidget>(batch, "List1").setCurrentRow(0);
+        Click(batch, "btnDelete");
+        EXPECT_FALSE(Find<QAbstractButton>(batch, "btnDelete").isEnabled());
+        Find<QLineEdit>(batch, "txtSearch").setText("cat");
+        Click(batch, "btnAdd");
+        Find<QLineEdit>(batch, "txtReplace").setText("dog");
+        for (const char* name : {"chkCase", "btnReplace", "chkAutoRun", "btnClose"})
+            Click(batch, name);
+    });
+    choose("mnuDefineBatchReplace");
+    EXPECT_TRUE(settings.AutoBatchReplace);
+
+    dialogs.expectMessage("Batch Replace: 2 replacements made");
+    choose("mnuBatchReplace");
+    EXPECT_EQ(texts(), "one dog|2|a Cat");
+    EXPECT_EQ(txtText().text(), "one dog");
+}
+
+TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
+{
+    open({Dialogue(0, 1, "Fine"), Dialogue(0, 1, "{\\i1}Zorblat recieved\\Nthe the Zorblat")});
+    dialogs.expectMessage("You have not selected any dictionaries");
+    choose("mnuSpell");
+
+    settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
+    dialogs.expectDialog([this](QDialog& spell) {
+        EXPECT_EQ(txtText().selectedText(), "Zorblat");
+        for (const char* name : {"btnAdd", "btnChange", "btnChange"})
+            Click(spell, name);
+    });
+    dialogs.expectMessage("Spell check complete");
+    choose("mnuSpell");
+    EXPECT_EQ(txtText().text(), "{\\i1}Zorblat received\\Nthe Zorblat");
+    ASSERT_EQ(settings.UserDictionaries, ListUserDictionaries(devices.folders));
+    EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value(), ElementsAre("Zorblat"));
+}
+
+TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
+{
+    const QString path = UserDictionaryPath(devices.folders, "own.tlx");
+    ASSERT_TRUE(WriteUserDictionary(path, {"old"}));
+    settings.UserDictionaries = {path};
+    openThree();
+    dialogs.expectDialog([](QDialog& spell) {
+        for (const char* name : {"btnOptions", "btnDictionaries", "btnCancel"})
+            Click(spell, name);
+    });
+    dialogs.expectDialog([](QDialog& options) {
+        Click(options, "chkIgnoreAllCaps");
+        Click(options, "btnOK");
+    });
+    dialogs.expectDialog([](QDialog& words) {
+        Find<QListWidget>(words, "lstWords").setCurrentRow(0);
+        Find<QLineEdit>(words, "txtWord").setText("new");
+        for (const char* name : {"btnDelete", "btnAdd", "btnClose"})
+            Click(words, name);
+    });
+    choose("mnuSpell");
+    EXPECT_TRUE(settings.IgnoreAllCaps);
+    EXPECT_THAT(ReadUserDictionary(path).value(), ElementsAre("new"));
+}

@@ -1,0 +1,101 @@
+#include "support/editor.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct TimingMenu : EditorTest {
+    void SetUp() override { open({Dialogue(1000, 3000), Dialogue(2000, 4000), Dialogue(5000, 6000)}); }
+
+    void expectRamp(const QString& seconds, const char* option)
+    {
+        dialogs.expectDialog([=](QDialog& ramp) {
+            Find<QLineEdit>(ramp, "txtRamp").setText(seconds);
+            Click(ramp, option);
+            Click(ramp, "btnOK");
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(TimingMenu, ShiftRemembersItsChoicesUntilCancelled)
+{
+    script.setCurrentRow(1);
+    dialogs.expectDialog([](QDialog& shift) {
+        Find<QLineEdit>(shift, "mskShift").setText("9:59:59.99");
+        Click(shift, "btnOK");
+        Find<QLineEdit>(shift, "mskShift").setText("0:00:01.00");
+        Click(shift, "optBackward");
+        Click(shift, "btnOK");
+    });
+    dialogs.expectMessage("No times were changed");
+    for (const char* button : {"btnOK", "btnCancel", "btnOK"})
+        dialogs.expectDialog([button](QDialog& shift) { Click(shift, button); });
+    for (int time = 0; time < 4; ++time)
+        choose("mnuShift");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("0:00:10.00", "0:00:18.00", "0:00:48.00"));
+}
+
+TEST_F(TimingMenu, OkStoresTheSpeedOfARamp)
+{
+    dialogs.expectDialog([](QDialog& timer) {
+        Click(timer, "btnRamp");
+        EXPECT_EQ(Find<QLineEdit>(timer, "mskClockSpeed").text(), "090.9091%");
+        Click(timer, "btnOK");
+    });
+    expectRamp("6", "optEntire");
+    choose("mnuTimer");
+    EXPECT_DOUBLE_EQ(script.header().ClockSpeed, 90.9091);
+    EXPECT_EQ(script.row(2).End.value(), 6000);
+}
+
+TEST_F(TimingMenu, ASecondRampForSelectedRowsCanBeApplied)
+{
+    script.select({0, 1});
+    dialogs.expectDialog([](QDialog& timer) {
+        Click(timer, "btnRamp");
+        Click(timer, "btnRamp");
+        EXPECT_FALSE(Find<QAbstractButton>(timer, "btnOK").isEnabled());
+        Click(timer, "btnApplyToSelected");
+    });
+    expectRamp("6", "optEntire");
+    expectRamp("3", "optSelected");
+    choose("mnuTimer");
+    EXPECT_THAT(Cells(script, Column::End), ElementsAre("0:00:32.00", "0:00:43.00", "0:01:00.00"));
+}
+
+TEST_F(TimingMenu, ToolsOfferTheSelectedRowsWhenThereAreSeveral)
+{
+    settings.ContinuousInterval = 0;
+    script.select({1, 2});
+    dialogs.expectDialog([](QDialog& dialog) {
+        EXPECT_TRUE(Find<QLabel>(dialog, "Label1").text().contains("(.5 seconds)"));
+        Click(dialog, "btnOK");
+    });
+    choose("mnuMakeEventsContinuous");
+    EXPECT_THAT(Cells(script, Column::End), ElementsAre("0:00:30.00", "0:00:50.00", "0:01:00.00"));
+
+    script.setCurrentRow(2);
+    dialogs.expectDialog([](QDialog& dialog) { Click(dialog, "btnOK"); });
+    dialogs.expectMessage("1 End Times were changed");
+    choose("mnuRemoveOverlaps");
+    EXPECT_EQ(script.row(0).End.value(), 2000);
+}
+
+TEST_F(TimingMenu, WholeScriptToolsAskFirst)
+{
+    Load(script, {Dialogue(900, 950, "late"), Dialogue(100, 150, "early")});
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        EXPECT_FALSE(script.ScriptChanged());
+        dialogs.expectMessage("re-order all rows", answer);
+        choose("mnuChronoSort");
+        dialogs.expectMessage("Default Duration (2 seconds)", answer);
+        choose("mnuDefTimes");
+    }
+    EXPECT_THAT(script.events(), ElementsAre(Dialogue(500, 700, "early"), Dialogue(800, 1000, "late")));
+}
