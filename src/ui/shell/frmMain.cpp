@@ -13,6 +13,7 @@
 #include "ui/grid/preview_pane.h"
 #include "ui/grid/workspace.h"
 #include "ui/playback/genlock_commands.h"
+#include "ui/playback/playback_commands.h"
 #include "ui/shell/editor_layout.h"
 #include "ui/shell/help_commands.h"
 #include "ui/shell/main_toolbar.h"
@@ -51,6 +52,7 @@ struct frmMain::Members {
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     SharedAccessKeys accessKeys;
+    PlaybackCommands playback{workspace, [] { return std::nullopt; }};
 };
 
 frmMain::frmMain(Settings& settings, Script& script, Devices& devices)

@@ -1,0 +1,199 @@
+#include "measure.h"
+#include "support/played_script.h"
+#include "ui/playback/frmSubtitle.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QTest>
+#include <unistd.h>
+
+#include <ctime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QSize FullHd(1920, 1080);
+
+double Now()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void RunEventLoop(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double Percentile(std::vector<double> values, double percent)
+{
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(percent / 100 * static_cast<double>(values.size() - 1))];
+}
+
+double ResidentMegabytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * getpagesize() / 1e6;
+}
+
+/// A run on the real clock, in its window.
+struct Show : PlayedScript {
+    explicit Show(bool directDraw)
+    {
+        devices.clock = std::make_unique<SteadyClock>();
+        settings.UseDirectDraw = directDraw;
+        settings.ShowThrough = true;
+        settings.PlayResX = FullHd.width();
+        settings.PlayResY = FullHd.height();
+        style.Fontsize = 48;
+        style.Outline = 3;
+        style.Shadow = 3;
+    }
+
+    void start(std::vector<EventRow> events)
+    {
+        Load(script, std::move(events));
+        prepare(PlayMode::Play);
+        window = std::make_unique<frmSubtitle>(*run, QApplication::primaryScreen());
+        window->resize(FullHd);
+        window->show();
+        std::ignore = QTest::qWaitForWindowExposed(window.get());
+        run->begin();
+        started = Now();
+        run->keyDown('X');
+    }
+
+    /// Calls `painted` after the window has painted each frame.
+    void watch(std::chrono::milliseconds time, const std::function<void()>& painted) const
+    {
+        const QObject watcher;
+        QObject::connect(run.get(), &PlaybackRun::frameChanged, &watcher, painted);
+        RunEventLoop(time);
+    }
+
+    std::unique_ptr<frmSubtitle> window;
+    double started = 0;
+};
+
+const QString Line = "The quick brown fox jumps over the lazy dog";
+
+std::vector<EventRow> BusyScreen()
+{
+    std::vector<EventRow> events(
+        OnScreenLimit - 1,
+        WithEffect(Dialogue(0, OneHour, ("{\\k300}" + Line + "{\\k300} again")), "Karaoke"));
+    events.push_back(WithEffect(Dialogue(0, OneHour, "{\\a6}" + (Line + ' ').repeated(20)), "Banner;1"));
+    return events;
+}
+
+/// The floor is how late a bare timer of one hundredth fires.
+void PlaybackCueLateness(benchmark::State& state)
+{
+    constexpr int Cues = 1000;
+    constexpr Hundredths Apart = 3;
+    std::vector<EventRow> events;
+    for (int cue = 1; cue <= Cues; ++cue)
+        events.push_back(Dialogue(cue * Apart, (cue + 2) * Apart, Line + QString::number(cue)));
+
+    for ([[maybe_unused]] auto round : state) {
+        std::vector<double> floor;
+        for (int tick = 0; tick < 200; ++tick)
+            floor.push_back(Milliseconds([] { RunEventLoop(10ms); }));
+
+        Show show(state.range(0) != 0);
+        show.start(events);
+        std::vector<double> late;
+        show.watch(Cues * Apart * 10ms + 100ms, [&] {
+            while (std::ssize(late) <= show.run->lastRow())
+                late.push_back(Now() - show.started - events[late.size()].Start.value() * 10);
+        });
+        if (std::ssize(late) != Cues)
+            return state.SkipWithError("Cues were missed");
+
+        state.counters["earliest_ms"] = Percentile(late, 0);
+        state.counters["p99_ms"] = Percentile(late, 99);
+        state.counters["floor_ms"] = Percentile(floor, 99);
+        state.counters["ratio"] = Percentile(late, 99) / Percentile(floor, 99);
+        state.counters["drift_ms"] = Percentile({late.end() - 100, late.end()}, 50) -
+                                     Percentile({late.begin(), late.begin() + 100}, 50);
+    }
+}
+
+/// Nine karaoke lines and a banner, composed and painted. The floor is one copy of the whole frame.
+void PlaybackBusyFrame(benchmark::State& state)
+{
+    constexpr int Passes = 300;
+    Show show(true);
+    show.settings.KaraokeCont = true;
+    show.start(BusyScreen());
+    for (int pass = 0; pass < FullHd.width(); ++pass)
+        show.run->Timer1_Timer();
+
+    std::vector<double> passes;
+    QImage copy = show.run->frame().copy();
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            passes.clear();
+            for (int pass = 0; pass < Passes; ++pass) {
+                QTest::qSleep(2);
+                passes.push_back(Milliseconds([&] { show.run->Timer1_Timer(); }));
+            }
+            return Percentile(passes, 99);
+        },
+        [&] { return Milliseconds([&] { Copy({show.run->frame()}, copy, copy.rect()); }); });
+
+    int frames = 0;
+    show.watch(5s, [&] { ++frames; });
+    state.counters["frames_a_second"] = frames / 5.0;
+}
+
+void PlaybackIdle(benchmark::State& state)
+{
+    const auto percentOfACore = [] {
+        const std::clock_t before = std::clock();
+        RunEventLoop(3s);
+        return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 3;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        state.counters["floor_percent"] = percentOfACore();
+        Show show(state.range(0) != 0);
+        show.start({Dialogue(0, OneHour, Line)});
+        state.counters["cpu_percent"] = percentOfACore();
+    }
+}
+
+void PlaybackLoopMemory(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto round : state) {
+        Show show(state.range(0) != 0);
+        std::vector<EventRow> events =
+            state.range(0) != 0 ? BusyScreen() : std::vector(5, Dialogue(0, 9, Line));
+        events.push_back(Event(EventType::Command, 10, 11, "MQL:Restart"));
+        show.start(events);
+        RunEventLoop(2s);
+        const double before = ResidentMegabytes();
+        RunEventLoop(10s);
+        state.counters["resident_MB"] = before;
+        state.counters["growth_MB"] = ResidentMegabytes() - before;
+    }
+}
+
+void OnceInEachOutput(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("DirectDraw")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+} // namespace
+
+BENCHMARK(PlaybackCueLateness)->Apply(OnceInEachOutput);
+BENCHMARK(PlaybackBusyFrame)->Apply(FewRounds);
+BENCHMARK(PlaybackIdle)->Apply(OnceInEachOutput);
+BENCHMARK(PlaybackLoopMemory)->Apply(OnceInEachOutput);

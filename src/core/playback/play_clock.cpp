@@ -1,0 +1,56 @@
+#include "core/playback/play_clock.h"
+
+#include "core/base/numbers.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds Hundredth{10};
+
+/// Far past any event, yet small enough that times can be added at the most absurd speed.
+constexpr double TimeLimit = 100.0 * OneHour;
+
+} // namespace
+
+PlayClock::PlayClock(const Clock& clock, double speed, Hundredths startOffset)
+    : clock_(clock),
+      ClockSpeed_(std::max(speed, MinSpeed)),
+      StartOffset_(startOffset),
+      StartTick_(clock.now()),
+      PauseTick_(StartTick_)
+{
+}
+
+Hundredths PlayClock::PlayTime() const
+{
+    const double elapsed =
+        RoundToLong(static_cast<double>((tick() - StartTick_).count()) / Hundredth.count());
+    const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / 100;
+    return RoundHalfEven(std::clamp(time, -TimeLimit, TimeLimit));
+}
+
+void PlayClock::pause()
+{
+    PauseTick_ = tick();
+}
+
+void PlayClock::resume()
+{
+    if (PauseTick_)
+        StartTick_ += clock_.now() - *PauseTick_;
+    PauseTick_.reset();
+}
+
+void PlayClock::restart()
+{
+    StartTick_ = tick();
+}
+
+void PlayClock::changeSpeed(double percent)
+{
+    ClockSpeed_ = std::max(ClockSpeed_ + percent, MinSpeed);
+}
+
+void PlayClock::move(Hundredths amount)
+{
+    StartTick_ -= amount * Hundredth;
+}

@@ -1,0 +1,81 @@
+#include "core/playback/preview_strip.h"
+
+#include "core/playback/run_state.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1StringView Ruler("0........1........2........3........4........5 ");
+constexpr int RulerSpan = 45; ///< Characters from the first mark to the last.
+constexpr Hundredths TimeAhead = 5 * OneSecond;
+
+/// More could not be read, and would cost the tick its time.
+constexpr size_t MaxComing = 24;
+constexpr qsizetype MaxCharacters = 200;
+
+QString PreviewText(const PlayItem& item)
+{
+    return (item.Kind == EventType::Dialogue ? item.Layout.Text : item.Text).left(MaxCharacters);
+}
+
+} // namespace
+
+PreviewStrip::PreviewStrip(RunState& run, const QFont& font, const QColor& ground)
+    : run_(run),
+      scrolls_(run.settings.ScrollSize > 0),
+      rulerFont_(CaptionFont("Courier New", run.settings.ScrollSize, true, run.output.readoutScale)),
+      RulerWidth_(QFontMetrics(rulerFont_).horizontalAdvance(Ruler)),
+      ground_(FilledSurface(
+          {scrolls_ ? std::min(RulerWidth_, run.settings.PlayResX) : run.settings.PlayResX,
+           QFontMetrics(font).height() + (scrolls_ ? 3 * QFontMetrics(rulerFont_).height() : 0)},
+          ground)),
+      current_(font, ground, ground_.width()),
+      ruler_(rulerFont_, ground, ground_.width())
+{
+    if (scrolls_ && run.output.centresPreview)
+        run.settings.PlayPrevOverlay.X = (run.settings.PlayResX - ground_.width()) / 2;
+}
+
+void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+{
+    frame.push_back({ground_, at});
+    QString text;
+    if (run_.CurrentEditItem < run_.PlayItemCount()) {
+        const PlayItem& item = run_.PlayItems[run_.CurrentEditItem];
+        text = (item.Mark ? "*" : "") + FormatTime(item.Start) + ' ' + PreviewText(item);
+    }
+    frame.push_back({current_.show(text, colour), at});
+    if (!scrolls_)
+        return;
+
+    at.ry() += current_.size().height();
+    frame.push_back({ruler_.show(Ruler, colour), at});
+    drawComing(frame, at + QPoint(0, ruler_.size().height()), time, colour);
+}
+
+void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+{
+    std::map<int, Caption> shown;
+    const int first = std::max(run_.CurrentEditItem, run_.cache.NextPlayItem());
+    for (int index = first; index < run_.PlayItemCount() && shown.size() < MaxComing; ++index) {
+        const PlayItem& item = run_.PlayItems[index];
+        const qint64 wait = std::max<qint64>(qint64{item.Start} - time, 0);
+        if (wait > TimeAhead)
+            break;
+        if (auto kept = coming_.extract(index))
+            shown.insert(std::move(kept));
+        Caption& caption =
+            shown.try_emplace(index, rulerFont_, ground_.pixelColor(0, 0), ground_.width()).first->second;
+
+        // Neighbours take turns between two rows, so that one does not hide the other.
+        const int x = static_cast<int>(wait * RulerWidth_ * RulerSpan / Ruler.size() / TimeAhead);
+        const int y = index % 2 * ruler_.size().height();
+        Blit blit{caption.show('|' + PreviewText(item), colour), at + QPoint(x, y)};
+        blit.source.setWidth(std::min(blit.source.width(), ground_.width() - x));
+        frame.push_back(std::move(blit));
+    }
+    coming_ = std::move(shown);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/base/time_text.h"
+#include "core/playback/caption.h"
+#include "platform/surfaces.h"
+
+#include <map>
+#include <vector>
+
+struct RunState;
+
+/// The preview of edit-mode playback: the item that the timing keys act on, and below it a ruler of the next
+/// five seconds, along which the coming items move to the left until they are due.
+class PreviewStrip {
+public:
+    /// Centres the strip in the settings, where the output asks for that.
+    PreviewStrip(RunState& run, const QFont& font, const QColor& ground);
+
+    /// Adds the strip as it stands at this time.
+    void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
+
+    [[nodiscard]] QSize size() const { return ground_.size(); }
+
+private:
+    void drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
+
+    const RunState& run_;
+    bool scrolls_;
+    QFont rulerFont_;
+    int RulerWidth_;
+    QImage ground_;
+    Caption current_;
+    Caption ruler_;
+    std::map<int, Caption> coming_; ///< By item.
+};

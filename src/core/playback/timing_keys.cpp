@@ -1,0 +1,164 @@
+#include "core/playback/timing_keys.h"
+
+#include "core/base/numbers.h"
+#include "core/playback/run_state.h"
+#include "platform/keys.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int Previous = -1;
+constexpr int Current = 0;
+constexpr Hundredths Step = 5;
+
+struct Nudge {
+    int key;
+    int item;
+    Hundredths start;
+    Hundredths end;
+};
+
+constexpr std::array<Nudge, 8> Nudges = {{
+    {Vk::Home, Previous, 0, -Step},
+    {Vk::PageUp, Previous, 0, Step},
+    {Vk::End, Current, -Step, -Step},
+    {Vk::PageDown, Current, Step, Step},
+    {Vk::Insert, Current, 0, -Step},
+    {Vk::Delete, Current, 0, Step},
+    {Vk::Left, Current, -Step, 0},
+    {Vk::Right, Current, Step, 0},
+}};
+
+void Move(PlayItem& item, qint64 start, qint64 end)
+{
+    item.Start = ClampToInt(item.Start + start);
+    item.End = ClampToInt(item.End + end);
+}
+
+/// Keeps the duration. Returns by how much the item moved.
+qint64 StartAt(PlayItem& item, Hundredths time)
+{
+    const qint64 delta = qint64{time} - item.Start;
+    Move(item, delta, delta);
+    return delta;
+}
+
+} // namespace
+
+void TimingKeys::keyDown(int key)
+{
+    const Hundredths now = run_.clock.PlayTime();
+    switch (key) {
+    case 'M':
+        return toggleMark(item());
+    case 'N':
+        return toggleMark(item(Previous));
+    case Vk::Space:
+        return spaceDown(now);
+    case Vk::Enter:
+        if (held() || !item())
+            return;
+        EnterDownTime_ = now;
+        break;
+    case Vk::Tab:
+        if (PlayItem* previous = item(Previous))
+            previous->End = now;
+        break;
+    case 'Q':
+        if (PlayItem* current = item(); current && qint64{now} - current->Start >= run_.settings.MinDuration)
+            current->End = now;
+        break;
+    default:
+        const auto nudge = std::ranges::find(Nudges, key, &Nudge::key);
+        if (nudge == Nudges.end())
+            return;
+        if (PlayItem* nudged = item(nudge->item))
+            Move(*nudged, nudge->start, nudge->end);
+    }
+    run_.PlaybackChanged = true;
+}
+
+void TimingKeys::keyUp(int key)
+{
+    if (key == Vk::Space)
+        spaceUp(run_.clock.PlayTime());
+    else if (key == Vk::Enter && EnterDownTime_)
+        enterUp(run_.clock.PlayTime());
+}
+
+void TimingKeys::followClock(Hundredths time)
+{
+    if (SpaceTimingActive_ && item())
+        StartAt(*item(), time);
+}
+
+void TimingKeys::followPreview(Hundredths time)
+{
+    if (!run_.settings.PlayPrevTF || held())
+        return;
+    if (item() && item()->End <= time)
+        ++run_.CurrentEditItem;
+    while (item() && item()->Start <= time)
+        ++run_.CurrentEditItem;
+}
+
+PlayItem* TimingKeys::item(int offset) const
+{
+    const int index = run_.CurrentEditItem + offset;
+    return index >= 0 && index < run_.PlayItemCount() ? &run_.PlayItems[index] : nullptr;
+}
+
+void TimingKeys::toggleMark(PlayItem* item)
+{
+    if (!item)
+        return;
+    item->Mark = !item->Mark;
+    run_.PlaybackChanged = true;
+}
+
+void TimingKeys::spaceDown(Hundredths now)
+{
+    // With no preview to move on, a fresh press would only start the same line again.
+    const bool fresh = !std::exchange(spaceIsDown_, true);
+    if (fresh && !run_.settings.PlayPrevTF && startedBySpace_ == run_.CurrentEditItem)
+        moveOn(now);
+    if (!item())
+        return;
+
+    if (!run_.settings.SpaceTiming) {
+        StartAt(*item(), now);
+        startedBySpace_ = run_.CurrentEditItem;
+    } else if (!held()) {
+        SpaceTimingActive_ = true;
+    }
+    run_.PlaybackChanged = true;
+}
+
+void TimingKeys::spaceUp(Hundredths now)
+{
+    spaceIsDown_ = false;
+    if (!std::exchange(SpaceTimingActive_, false) || !item())
+        return;
+    StartAt(*item(), now);
+    moveOn(now);
+}
+
+void TimingKeys::enterUp(Hundredths now)
+{
+    EnterDownTime_.reset();
+    if (!item())
+        return;
+    const qint64 delta = StartAt(*item(), now);
+    ++run_.CurrentEditItem;
+    for (PlayItem& later : std::span(run_.PlayItems).subspan(run_.CurrentEditItem))
+        Move(later, delta, delta);
+}
+
+void TimingKeys::moveOn(Hundredths now)
+{
+    do
+        ++run_.CurrentEditItem;
+    while (item() && item()->End < now);
+}

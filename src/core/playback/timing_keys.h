@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/base/time_text.h"
+
+#include <optional>
+
+struct PlayItem;
+struct RunState;
+
+/// The keys with which a script is marked and timed while it plays in edit mode.
+class TimingKeys {
+public:
+    explicit TimingKeys(RunState& run) : run_(run) {}
+
+    void keyDown(int key);
+    void keyUp(int key);
+
+    /// Once a tick, before items are shown: while Space is held the current item starts now.
+    void followClock(Hundredths time);
+
+    /// Moves on to the first item that has not started. It is the preview that shows which one that is, so
+    /// without it only the timing keys move on.
+    void followPreview(Hundredths time);
+
+    /// While Enter is held nothing comes on screen, and the preview stands at this time.
+    [[nodiscard]] std::optional<Hundredths> EnterDownTime() const { return EnterDownTime_; }
+
+private:
+    /// The current item or one near it; null where there is none.
+    [[nodiscard]] PlayItem* item(int offset = 0) const;
+    [[nodiscard]] bool held() const { return SpaceTimingActive_ || EnterDownTime_; }
+
+    void toggleMark(PlayItem* item);
+    void spaceDown(Hundredths now);
+    void spaceUp(Hundredths now);
+    void enterUp(Hundredths now);
+    void moveOn(Hundredths now);
+
+    RunState& run_;
+    std::optional<Hundredths> EnterDownTime_;
+    bool SpaceTimingActive_ = false;
+    bool spaceIsDown_ = false;
+    std::optional<int> startedBySpace_;
+};

@@ -1,0 +1,121 @@
+#include "ui/playback/frmSubtitle.h"
+
+#include "core/playback/playback_run.h"
+#include "platform/keys.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+/// From the corner of a pixel to its middle, which is the point that scaling goes by.
+constexpr QPointF HalfPixel(0.5, 0.5);
+
+} // namespace
+
+frmSubtitle::frmSubtitle(PlaybackRun& run, QScreen* screen) : run_(run)
+{
+    setObjectName("frmSubtitle");
+    setWindowTitle("Marquill playback");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setScreen(screen);
+    setGeometry(screen->geometry());
+
+    connect(&run, &PlaybackRun::frameChanged, this, &frmSubtitle::flip);
+    connect(&run, &PlaybackRun::stateChanged, this, &frmSubtitle::showPointer);
+    connect(&run, &PlaybackRun::pointerMoved, this, &frmSubtitle::movePointer);
+}
+
+bool frmSubtitle::event(QEvent* event)
+{
+    // Taken here, before Tab is used to move the focus.
+    if (event->type() == QEvent::KeyPress) {
+        Form_KeyDown(static_cast<QKeyEvent&>(*event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmSubtitle::paintEvent(QPaintEvent* event)
+{
+    // Scaled without smoothing, which would leave a fringe on the key colour.
+    QPainter painter(this);
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
+        painter.drawImage(rect(), run_.frame());
+    }
+}
+
+void frmSubtitle::closeEvent(QCloseEvent* event)
+{
+    // The window stays until the editor is back; closing the last one would end the program.
+    event->ignore();
+    run_.stop();
+}
+
+void frmSubtitle::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        run_.keyUp(VirtualKeyOf(*event));
+}
+
+void frmSubtitle::mousePressEvent(QMouseEvent* event)
+{
+    run_.mouseDown(pointerIn(*event));
+}
+
+void frmSubtitle::mouseMoveEvent(QMouseEvent* event)
+{
+    run_.mouseMove(pointerIn(*event));
+}
+
+void frmSubtitle::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    run_.mouseUp();
+}
+
+void frmSubtitle::Form_KeyDown(const QKeyEvent& event)
+{
+    // The key that cleared the start prompt may still be held, and must not start the clock.
+    if (!event.isAutoRepeat() || run_.state() != PlayState::Waiting)
+        run_.keyDown(VirtualKeyOf(event), HeldModifiers(event));
+}
+
+void frmSubtitle::flip(const QRegion& changed)
+{
+    const QTransform transform = frameToWindow();
+    QRegion area;
+    for (const QRect& rect : changed)
+        area += transform.mapRect(QRectF(rect)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    repaint(area);
+}
+
+void frmSubtitle::showPointer()
+{
+    setCursor(run_.wantsSystemPointer() ? Qt::ArrowCursor : Qt::BlankCursor);
+}
+
+void frmSubtitle::movePointer(QPoint to)
+{
+    const QPointF at = frameToWindow().map(to + HalfPixel) - HalfPixel;
+    QCursor::setPos(screen(), mapToGlobal(at.toPoint()));
+}
+
+QTransform frmSubtitle::frameToWindow() const
+{
+    const QSizeF frame = run_.frame().size();
+    return QTransform::fromScale(width() / frame.width(), height() / frame.height());
+}
+
+QPoint frmSubtitle::pointerIn(const QMouseEvent& event) const
+{
+    const QPointF at = frameToWindow().inverted().map(event.position() + HalfPixel);
+    const auto within = [](double value, int size) { return std::max(std::min(qFloor(value), size - 1), 0); };
+    return {within(at.x(), run_.frame().width()), within(at.y(), run_.frame().height())};
+}

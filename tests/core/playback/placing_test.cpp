@@ -1,0 +1,223 @@
+#include "platform/keys.h"
+#include "support/played_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PausedPlacing : public testing::Test, public PlayedScript {
+protected:
+    PausedPlacing() { style.MarginL = style.MarginR = style.MarginV = 30; }
+
+    void pauseOn(std::vector<EventRow> events)
+    {
+        play(std::move(events));
+        press({'P'});
+    }
+
+    void drag(QPoint from, QPoint by)
+    {
+        run->mouseDown(from);
+        run->mouseMove(from + by);
+        run->mouseUp();
+    }
+
+    /// Where the items are, without the guides over them.
+    [[nodiscard]] QRect place()
+    {
+        press({'P'});
+        const QRect box = boxOf();
+        press({'P'});
+        return box;
+    }
+
+    /// As they are written back; 0 for one that is still the style's.
+    [[nodiscard]] QString margins(int index = 0)
+    {
+        const EventRow& row = saved(index);
+        return QString("%1 %2 %3").arg(row.MgnL.value()).arg(row.MgnR.value()).arg(row.MgnV.value());
+    }
+
+    [[nodiscard]] std::vector<EventRow> itemsOfEveryKind() const
+    {
+        std::vector<EventRow> events = {picture(0, 999, {60, 40})};
+        for (const int alignment : {1, 2, 3, 5, 6, 7, 10})
+            events.push_back(Dialogue(0, 999, QString("{\\a%1}A line").arg(alignment)));
+        return events;
+    }
+};
+
+} // namespace
+
+TEST_F(PausedPlacing, ArrowKeysMoveTheMarginsOfTheMode)
+{
+    struct Case {
+        int mode;
+        int key;
+        int presses;
+        Qt::KeyboardModifiers modifiers;
+        int grid; ///< 0 for no snapping.
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {'L', Vk::Right, 1, {}, 0, "31 0 0"},
+        {'L', Vk::Left, 40, {}, 0, "1 0 0"},
+        {'L', Vk::Left, 9, Qt::ControlModifier, 0, "10 0 0"},
+        {'L', Vk::Up, 1, {}, 0, "0 0 0"},
+        {'R', Vk::Right, 40, {}, 0, "0 1 0"},
+        {'R', Vk::Left, 70, Qt::ControlModifier, 0, "0 580 0"},
+        {'B', Vk::Up, 1, Qt::ControlModifier | Qt::ShiftModifier, 0, "0 0 31"},
+        {'A', Vk::Right, 2, Qt::ControlModifier, 0, "50 10 0"},
+        {'L', Vk::Left, 1, {}, 10, "20 0 0"},
+        {'L', Vk::Right, 2, {}, 50, "100 0 0"},
+    };
+    for (const Case& c : cases) {
+        settings.SnapToGrid = c.grid != 0;
+        settings.SnapGridInterval = c.grid;
+        pauseOn({Dialogue(0, 999, "I")});
+        press({c.mode});
+        for (int count = 0; count < c.presses; ++count)
+            press({c.key}, c.modifiers);
+        press({'A'});
+        EXPECT_TRUE(run->PlaybackChanged());
+        EXPECT_EQ(margins(), c.expected) << "case " << &c - cases.data();
+    }
+}
+
+TEST_F(PausedPlacing, AStepAndItsReverseOrAClickLeavesAnItemWhereItWas)
+{
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        for (const EventRow& event : itemsOfEveryKind()) {
+            pauseOn({event});
+            const QRect before = place();
+            press({'A', Vk::Right, Vk::Up, 'A', 'A', Vk::Down, Vk::Left, 'A'});
+            drag(before.center(), {});
+            for (const QPoint line : {QPoint(29, 300), QPoint(609, 300), QPoint(99, 29), QPoint(99, 449)})
+                drag(line, {});
+            EXPECT_EQ(place(), before) << event.Text.toStdString();
+        }
+    }
+}
+
+TEST_F(PausedPlacing, ADroppedItemPlaysAgainWhereItWasDropped)
+{
+    style.Shadow = 3;
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        for (const EventRow& event : itemsOfEveryKind()) {
+            pauseOn({event});
+            const QRect before = place();
+            drag(before.center(), {-17, 12});
+            const QRect dropped = before.translated(-17, event.Text.contains("a10") ? 0 : 12);
+            EXPECT_EQ(place(), dropped) << event.Text.toStdString();
+            play({saved(0)});
+            EXPECT_EQ(boxOf(), dropped) << event.Text.toStdString();
+        }
+    }
+}
+
+TEST_F(PausedPlacing, ADropStaysInTheFrameAndSnapsAsItsOutputDoes)
+{
+    struct Case {
+        bool directDraw;
+        bool snap;
+        QPoint by;
+        const char* expected;
+    };
+    settings.SnapGridInterval = 10;
+    const std::vector<Case> cases = {
+        {true, false, {999, 999}, "580 1 1"},
+        {false, false, {-999, -999}, "1 579 434"},
+        {true, true, {7, -14}, "299 281 40"},
+        {false, true, {5, -14}, "290 290 45"},
+    };
+    for (const Case& c : cases) {
+        settings.UseDirectDraw = c.directDraw;
+        settings.SnapToGrid = c.snap;
+        pauseOn({picture(0, 999, {60, 45})});
+        drag({320, 430}, c.by);
+        EXPECT_EQ(margins(), c.expected) << "case " << &c - cases.data();
+    }
+}
+
+TEST_F(PausedPlacing, MarginLinesAreDraggedOnlyInDirectDrawAndKeepApart)
+{
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        pauseOn({Dialogue(0, 999, "{\\a5}I")});
+        drag({300, 29}, {0, 20});
+        drag({609, 300}, {-100, 0});
+        drag({29, 300}, {600, 0});
+        EXPECT_EQ(margins(), directDraw ? "500 130 50" : "0 0 0");
+    }
+}
+
+TEST_F(PausedPlacing, ADragOrAModeHoldsThePauseUntilEscapeEndsIt)
+{
+    pauseOn({Dialogue(0, 999)});
+    const QRect before = place();
+    run->mouseDown(before.center());
+    run->mouseMove({100, 100});
+    press({'P', Vk::Escape});
+    run->mouseUp();
+    press({'L', 'P', 'G', Vk::Period, Vk::Escape});
+    EXPECT_EQ(run->state(), PlayState::Paused);
+    EXPECT_FALSE(settings.ShowSnapGrid);
+    EXPECT_FALSE(run->PlaybackChanged());
+    EXPECT_EQ(place(), before);
+
+    press({'G', 'N'});
+    EXPECT_TRUE(settings.ShowSnapGrid && settings.SnapToGrid);
+}
+
+TEST_F(PausedPlacing, TheLatestItemIsChosenAndThoseToComeStillPlay)
+{
+    std::vector<EventRow> events = {Dialogue(0, 2), Dialogue(0, 2)};
+    for (int start = 2; start < 40; ++start)
+        events.push_back(Dialogue(start, start + 1));
+    pauseOn(events);
+    const QRect stacked = place();
+    press({'B', Vk::Up, 'B'});
+    EXPECT_EQ(place(), stacked.adjusted(0, -1, 0, 0));
+    EXPECT_EQ(margins(0), "0 0 0");
+
+    press({'P'});
+    for (int tick = 1; tick < 40; ++tick) {
+        wait(1);
+        ASSERT_FALSE(boxOf().isNull()) << "at " << tick;
+    }
+}
+
+TEST_F(PausedPlacing, AReadoutIsYellowWhileItMovesAndStopsShortOfTheEdge)
+{
+    settings.SpeedTF = true;
+    settings.SpeedOverlay.X = 16;
+    const int y = settings.SpeedOverlay.Y;
+    pauseOn({Dialogue(900, 999)});
+    press({'O', 'L', 'S'});
+    EXPECT_FALSE(boxOf().isNull());
+    press({Vk::Left, Vk::Left, Vk::Down}, Qt::ControlModifier);
+    EXPECT_EQ(settings.SpeedOverlay.X, 6);
+    press({Vk::Left, Vk::Left, 'L', Vk::Down});
+
+    EXPECT_EQ(QPoint(settings.SpeedOverlay.X, settings.SpeedOverlay.Y), QPoint(5, y + 10));
+    EXPECT_TRUE(boxOf().isNull());
+    EXPECT_FALSE(run->PlaybackChanged());
+}
+
+TEST_F(PausedPlacing, PlaybackGoesOnFromAMovedClockWhicheverKeyEndsTheMode)
+{
+    settings.ClockTF = true;
+    for (const int ending : {int{'C'}, int{'L'}, Vk::Escape}) {
+        pauseOn({Dialogue(0, 999), Dialogue(95, 999)});
+        press({'C', Vk::Minus});
+        press({Vk::Equals}, Qt::ControlModifier);
+        press({Vk::Subtract, ending, 'P'});
+        wait(4);
+        EXPECT_TRUE(boxOf().isNull());
+        wait(1);
+        press({'P', 'C', 'C'});
+        EXPECT_FALSE(place().isNull());
+    }
+}

@@ -1,0 +1,161 @@
+#include "core/playback/joypad.h"
+#include "platform/keys.h"
+#include "support/played_script.h"
+#include "support/scripted_joystick.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class LiveTiming : public testing::Test, public PlayedScript {
+protected:
+    void playThreeLines() { play({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)}); }
+
+    void hold(int key, Hundredths time)
+    {
+        run->keyDown(key);
+        wait(time);
+        run->keyDown(key);
+        run->keyUp(key);
+    }
+
+    /// As they are written back, such as "*100-200 300-400".
+    [[nodiscard]] QString times()
+    {
+        saved(0);
+        QStringList rows;
+        for (const EventRow& row : script.events())
+            rows += QString("%1%2-%3").arg(row.Marked ? "*" : "").arg(row.Start.value()).arg(row.End.value());
+        return rows.join(u' ');
+    }
+};
+
+} // namespace
+
+TEST_F(LiveTiming, EachKeyActsOnTheCurrentLineOrTheOneBefore)
+{
+    settings.PlayPrevTF = true;
+    for (const auto& [key, expected] : std::initializer_list<std::pair<int, const char*>>{
+             {'M', "1-20 *30-40"},
+             {'N', "*1-20 30-40"},
+             {Vk::Home, "1-15 30-40"},
+             {Vk::PageUp, "1-25 30-40"},
+             {Vk::End, "1-20 25-35"},
+             {Vk::PageDown, "1-20 35-45"},
+             {Vk::Insert, "1-20 30-35"},
+             {Vk::Delete, "1-20 30-45"},
+             {Vk::Left, "1-20 25-40"},
+             {Vk::Right, "1-20 35-40"},
+             {Vk::Tab, "1-7 30-40"},
+         }) {
+        play({Dialogue(1, 20), Dialogue(30, 40)});
+        wait(7);
+        press({key});
+        EXPECT_TRUE(run->PlaybackChanged());
+        EXPECT_EQ(times(), expected) << "key " << key;
+    }
+}
+
+TEST_F(LiveTiming, QEndsTheCurrentLineOnceItHasLastedLongEnough)
+{
+    playThreeLines();
+    wait(149);
+    press({'Q'});
+    EXPECT_EQ(times(), "100-200 300-400 500-600");
+    wait(1);
+    press({'Q'});
+    EXPECT_EQ(times(), "100-150 300-400 500-600");
+}
+
+TEST_F(LiveTiming, SpaceShowsTheLineWhileHeldAndStartsItWhenReleased)
+{
+    settings.SpaceTiming = true;
+    playThreeLines();
+    run->keyDown(Vk::Space);
+    wait(450);
+    EXPECT_FALSE(boxOf().isNull());
+    run->keyUp(Vk::Space);
+    press({'M'});
+    EXPECT_EQ(times(), "450-550 300-400 *500-600");
+}
+
+TEST_F(LiveTiming, SpaceDownStartsOneLineAfterAnotherWithOrWithoutThePreview)
+{
+    settings.SpaceTiming = false;
+    for (const bool preview : {true, false}) {
+        settings.PlayPrevTF = preview;
+        playThreeLines();
+        for (int line = 0; line < 2; ++line) {
+            wait(20);
+            press({Vk::Space});
+        }
+        EXPECT_EQ(times(), "20-120 40-140 500-600");
+    }
+}
+
+TEST_F(LiveTiming, EnterHoldsEverythingBackAndShiftsTheRestAsOneUndoStep)
+{
+    playThreeLines();
+    run->keyDown(Vk::Enter);
+    wait(130);
+    EXPECT_TRUE(boxOf().isNull());
+    press({'P', Vk::Enter, 'P', Vk::Space});
+    run->keyUp(Vk::Enter);
+    wait(1);
+    EXPECT_FALSE(boxOf().isNull());
+    hold(Vk::Enter, 9);
+
+    EXPECT_EQ(times(), "130-230 140-240 340-440");
+    EXPECT_EQ(script.history().nextUndo()->Desc, "Edit Mode Play Changes");
+    script.undo();
+    EXPECT_THAT(Cells(script, Column::Start), testing::ElementsAre("0:00:01.00", "0:00:03.00", "0:00:05.00"));
+}
+
+TEST_F(LiveTiming, KeysBeyondEitherEndAreHarmlessAndWrittenTimesStayValid)
+{
+    play({Dialogue(2, MaxTime)});
+    press({Vk::Home, Vk::Tab, 'N', Vk::Left, Vk::Delete});
+    EXPECT_EQ(times(), QString("0-%1").arg(MaxTime));
+
+    play({Dialogue(2, 9)});
+    press({Vk::Enter, Vk::Enter, Vk::Space, 'M', 'Q', Vk::End, Vk::Right});
+    EXPECT_EQ(times(), "0-7");
+}
+
+TEST_F(LiveTiming, AnEleventhLineLeavesAtItsEnd)
+{
+    std::vector<EventRow> events(OnScreenLimit, Dialogue(0, 20));
+    events.push_back(Dialogue(50, 80));
+    settings.PlayPrevTF = true;
+    play(events);
+    press({Vk::Space});
+    wait(29);
+    EXPECT_FALSE(boxOf().isNull());
+    wait(1);
+    EXPECT_TRUE(boxOf().isNull());
+}
+
+TEST_F(LiveTiming, TheKaraokeLeadIsNotWrittenBack)
+{
+    settings.KaraokeLead = 50;
+    const EventRow song = WithEffect(Dialogue(100, 200, "{\\k50}la"), "Karaoke");
+    play({song, song});
+    press({Vk::PageDown});
+    EXPECT_EQ(times(), "105-205 100-200");
+}
+
+TEST_F(LiveTiming, TheJoystickPressesAndReleasesItsKeys)
+{
+    playThreeLines();
+    ScriptedJoystick joystick;
+    const Joypad joypad(joystick, settings, *run);
+    emit joystick.ButtonDown(0);
+    wait(30);
+    emit joystick.ButtonUp(0);
+    wait(30);
+    emit joystick.ButtonDown(2);
+    emit joystick.ButtonDown(9);
+    emit joystick.Move(StickDirection::Left);
+    emit joystick.Move(StickDirection::Up);
+    EXPECT_EQ(times(), "30-130 *305-405 500-600");
+}

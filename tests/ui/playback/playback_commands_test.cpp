@@ -1,0 +1,85 @@
+#include "support/editor.h"
+#include "support/played_script.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class PlaybackMenu : public EditorTest {
+protected:
+    PlaybackMenu()
+    {
+        devices.clock.reset(clock);
+        settings.UseDirectDraw = true;
+    }
+
+    /// Goes as far as the running clock, and gives the playback window.
+    QWidget& start(const char* item)
+    {
+        bool prompted = false;
+        dialogs.expectDialog([&](QDialog& prompt) {
+            EXPECT_EQ(prompt.windowTitle(), "Begin playback");
+            QTest::keyPress(prompt.findChild<QPushButton*>(), Qt::Key_X);
+            prompted = true;
+        });
+        choose(item);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return prompted && Focused() == "frmSubtitle"; }));
+        EXPECT_FALSE(window->isVisible());
+        Press(Qt::Key_Space);
+        return *QApplication::focusWidget();
+    }
+
+    void waitForEditor() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }));
+    }
+
+    SteppedClock* clock = new SteppedClock;
+};
+
+} // namespace
+
+TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
+{
+    open({Dialogue(100, 200), Dialogue(300, 400)});
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        start("mnuEditPlay");
+        Press(Qt::Key_Return);
+        clock->advance(std::chrono::milliseconds(700));
+        Press(Qt::Key_Tab);
+        dialogs.expectMessage("Script was changed during playback. Save Changes?", answer);
+        Press(Qt::Key_Escape);
+        waitForEditor();
+        EXPECT_EQ(script.row(0).End.value(), answer == QMessageBox::Yes ? 70 : 200);
+        EXPECT_EQ(script.ScriptChanged(), answer == QMessageBox::Yes);
+    }
+}
+
+TEST_F(PlaybackMenu, TheFrameFillsTheScreenAndClosingItReturnsToTheLastRowShown)
+{
+    settings.LocalStyles.front().PrimaryColour = Yellow;
+    open({Dialogue(100, 200), Dialogue(300, 400), Dialogue(310, 400), Dialogue(900, 999)});
+    script.setCurrentRow(1);
+    QWidget& screen = start("mnuDirectSelectedRow");
+    const auto text = [&] { return BoxOf(screen.grab().toImage(), Yellow); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !text().isNull(); }));
+    EXPECT_NEAR(text().center().x(), screen.width() / 2, 6);
+
+    const QRect oneLine = text();
+    clock->advance(std::chrono::milliseconds(100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text() != oneLine; }));
+    screen.close();
+    waitForEditor();
+    EXPECT_EQ(script.CurrentRow(), 2);
+}
+
+TEST_F(PlaybackMenu, AScriptThatCannotPlayStaysInTheEditorOnTheRowAtFault)
+{
+    open({Dialogue(100, 200), Event(EventType::Picture, 100, 200, "missing.bmp")});
+    dialogs.expectMessage("Could not open picture file");
+    choose("mnuPlay");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(script.CurrentRow(), 1);
+}
