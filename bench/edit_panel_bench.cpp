@@ -7,64 +7,45 @@
 
 namespace {
 
-/// The editor on a long script. Its floor is one repaint of the window.
-struct LongScript : Editor {
-    LongScript()
-    {
-        open(ManyEvents(100'000));
-        window->resize(1024, 768);
-        panel().moveToRow(50'000);
-    }
-
-    EditPanel& panel() const { return control<EditPanel>("Frame1"); }
-
-    /// From the key to the end of the painting that it asks for.
-    static double timeKey(Qt::Key key)
-    {
-        QCoreApplication::sendPostedEvents();
-        return Milliseconds([key] {
-            Press(key);
-            QCoreApplication::sendPostedEvents();
-        });
-    }
-
-    template <typename Work>
-    void measure(benchmark::State& state, Work&& work) const
-    {
-        MeasureAgainstFloor(state, work, [this] { return Milliseconds([this] { window->grab(); }); });
-    }
+struct Keystroke {
+    Field field;
+    int selectedRows;
+    Qt::Key change; ///< Pressed first, and not timed.
+    Qt::Key timed;
 };
 
-void KeyInTextField(benchmark::State& state)
+void PressAndPaint(Qt::Key key)
 {
-    const LongScript editor;
-    editor.panel().focusField(Field::Text);
-    editor.measure(state, [] { return LongScript::timeKey(Qt::Key_X); });
+    Press(key);
+    QCoreApplication::sendPostedEvents();
 }
-BENCHMARK(KeyInTextField)->Apply(FewRounds);
 
-void CommitAndMoveOn(benchmark::State& state)
+double TimeInScript(const Keystroke& stroke, int events)
 {
-    const LongScript editor;
+    Editor editor;
+    editor.open(ManyEvents(events));
+    editor.window->resize(1024, 768);
     editor.choose("mnuLock");
-    editor.panel().focusField(Field::End);
-    editor.measure(state, [] {
-        Press(Qt::Key_Plus);
-        return LongScript::timeKey(Qt::Key_Return);
-    });
+    auto& panel = editor.control<EditPanel>("Frame1");
+    const int first = (events - stroke.selectedRows) / 2;
+    panel.moveToRow(first);
+    editor.script.select({first, first + stroke.selectedRows - 1});
+    panel.focusField(stroke.field);
+    PressAndPaint(stroke.change);
+    return Milliseconds([&] { PressAndPaint(stroke.timed); });
 }
-BENCHMARK(CommitAndMoveOn)->Apply(FewRounds);
 
-void StartForTenThousandRows(benchmark::State& state)
+/// In a script of 100,000 events. The floor is the same in one that is little more than the selection.
+void EditPanelKey(benchmark::State& state, const Keystroke& stroke)
 {
-    LongScript editor;
-    editor.script.select({50'000, 59'999});
-    editor.panel().focusField(Field::Start);
-    editor.measure(state, [] {
-        Press(Qt::Key_Minus);
-        return LongScript::timeKey(Qt::Key_Return);
-    });
+    MeasureAgainstFloor(
+        state, [&] { return TimeInScript(stroke, 100'000); },
+        [&] { return TimeInScript(stroke, stroke.selectedRows + 100); });
 }
-BENCHMARK(StartForTenThousandRows)->Apply(FewRounds);
+BENCHMARK_CAPTURE(EditPanelKey, TypeAndPreview, {Field::Text, 1, Qt::Key_X, Qt::Key_Y})->Apply(FewRounds);
+BENCHMARK_CAPTURE(EditPanelKey, CommitAndMoveOn, {Field::End, 1, Qt::Key_Plus, Qt::Key_Return})
+    ->Apply(FewRounds);
+BENCHMARK_CAPTURE(EditPanelKey, StartOfManyRows, {Field::Start, 10'000, Qt::Key_Minus, Qt::Key_Return})
+    ->Apply(FewRounds);
 
 } // namespace
