@@ -49,6 +49,18 @@ const DisplayMode& CurrentMode(const Settings& settings, const DisplayModeGroup&
     return *std::ranges::find(group.modes, group.current(settings), &DisplayMode::value);
 }
 
+} // namespace
+
+DisplayModeGroup Resolutions()
+{
+    return {ResolutionModes, CurrentHeight, ChooseHeight};
+}
+
+DisplayModeGroup ColourDepths()
+{
+    return {DepthModes, CurrentDepth, ChooseDepth};
+}
+
 void ChooseEnabledMode(Settings& settings, const DisplayModeGroup& group)
 {
     const auto isEnabled = [&](int value) {
@@ -62,29 +74,11 @@ void ChooseEnabledMode(Settings& settings, const DisplayModeGroup& group)
     group.choose(settings, stays ? current.value : *other);
 }
 
-} // namespace
-
-DisplayModeGroup Resolutions()
+void EnableChosenModes(Settings& settings)
 {
-    return {ResolutionModes, CurrentHeight, ChooseHeight};
-}
-
-DisplayModeGroup ColourDepths()
-{
-    return {DepthModes, CurrentDepth, ChooseDepth};
-}
-
-void EnableDisplayMode(Settings& settings, const DisplayModeGroup& group, const DisplayMode& mode,
-                       bool enabled)
-{
-    settings.*mode.enabled = enabled;
-    ChooseEnabledMode(settings, group);
-}
-
-void ChooseEnabledModes(Settings& settings)
-{
-    ChooseEnabledMode(settings, Resolutions());
-    ChooseEnabledMode(settings, ColourDepths());
+    if (settings.playsAtChosenResolution())
+        for (const DisplayModeGroup& group : {Resolutions(), ColourDepths()})
+            settings.*CurrentMode(settings, group).enabled = true;
 }
 
 void FitPlayFrameToScreen(Settings& settings, QSize screen)
@@ -93,15 +87,4 @@ void FitPlayFrameToScreen(Settings& settings, QSize screen)
         return;
     settings.PlayResX = screen.width();
     settings.PlayResY = screen.height();
-}
-
-void SettleDisplayMode(Settings& settings, QSize screen)
-{
-    if (!settings.playsAtChosenResolution())
-        return FitPlayFrameToScreen(settings, screen);
-    for (const DisplayModeGroup& group : {Resolutions(), ColourDepths()}) {
-        const DisplayMode& mode = CurrentMode(settings, group);
-        settings.*mode.enabled = true;
-        group.choose(settings, mode.value);
-    }
 }

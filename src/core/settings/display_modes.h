@@ -23,15 +23,11 @@ struct DisplayModeGroup {
 [[nodiscard]] DisplayModeGroup Resolutions();
 [[nodiscard]] DisplayModeGroup ColourDepths();
 
-/// Sets the mode's flag, and moves the choice to an enabled mode if it is not on one and there is one.
-void EnableDisplayMode(Settings& settings, const DisplayModeGroup& group, const DisplayMode& mode,
-                       bool enabled);
+/// Moves the choice to an enabled mode, if it is not on one and there is one.
+void ChooseEnabledMode(Settings& settings, const DisplayModeGroup& group);
 
-/// Moves each choice to an enabled mode, where there is one.
-void ChooseEnabledModes(Settings& settings);
+/// Switches on the flags of the resolution and the depth in use, if playback has a mode of its own.
+void EnableChosenModes(Settings& settings);
 
 /// Makes the play frame the screen's size, unless playback has a resolution of its own.
 void FitPlayFrameToScreen(Settings& settings, QSize screen);
-
-/// Brings the play frame and the depth into line with the choices; a chosen mode counts as enabled.
-void SettleDisplayMode(Settings& settings, QSize screen);

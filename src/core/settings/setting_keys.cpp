@@ -2,6 +2,7 @@
 
 #include "core/base/numbers.h"
 #include "core/settings/setting_forms.h"
+#include "core/settings/typed_numbers.h"
 
 #include <QDir>
 
@@ -98,11 +99,10 @@ SettingKey SubBackgroundKey()
 
 Keys GridAndClockKeys()
 {
-    constexpr int largestUsableFont = 72;
     return {
         Key("RowHeight", &S::RowHeight, 18, RowPixels()),
         Key("GridFont", &S::GridFont, "MS Sans Serif", Text()),
-        Key("GridFontSize", &S::GridFontSize, 8, Number(1, largestUsableFont)),
+        Key("GridFontSize", &S::GridFontSize, 8, Number(1, MaxGridFontSize)),
         Key("GridEncoding", &S::GridEncoding, 0, Number(0, 255)),
         Key("GridBold", &S::GridBold, true, LooseFlag()),
         Key("GridItalic", &S::GridItalic, false, LooseFlag()),
@@ -311,7 +311,7 @@ Keys RemainingKeys()
         Key("JoyUp", &S::JoyUp, 0, keyCode),
         Key("JoyDown", &S::JoyDown, 0, keyCode),
         Key("ShowPicPreviews", &S::ShowPicPreviews, false, Flag()),
-        Key("FramesPerSecond", &S::FramesPerSecond, 30, Number(1, 30)),
+        Key("FramesPerSecond", &S::FramesPerSecond, 30, Number(1, MaxFramesPerSecond)),
         Key("DefbatchConvDir", &S::BatchConvDir, {}, Text()),
         Key("BatchConvUseSameDir", &S::BatchConvUseSameDir, false, Flag()),
         Key("CurrentPeakMeter ", &S::CurrentPeakMeter, std::nullopt, OptionalIndex()),
