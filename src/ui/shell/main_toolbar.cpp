@@ -4,6 +4,7 @@
 #include "ui/shell/frmCustomiseToolbar.h"
 #include "ui/shell/toolbar_buttons.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QSettings>
 
@@ -39,6 +40,8 @@ MainToolbar::MainToolbar(const Commands& commands)
     setObjectName("Toolbar1");
     setMovable(false);
     setIconSize(SmallIcons);
+    layout()->setSpacing(0); // So that all the buttons fit into 800 pixels.
+    layout()->setContentsMargins({});
     for (const ToolbarButton& button : DesignedToolbar())
         if (button.item)
             makeButton(button, commands.action(button.item));
