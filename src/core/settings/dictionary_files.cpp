@@ -43,7 +43,8 @@ Result<QString> CreateUserDictionary(const AppFolders& folders, QString name)
 Result<void> DeleteUserDictionary(Settings& settings, const QString& path)
 {
     if (QFile file(path); file.exists() && !file.remove())
-        return Fail("Can't delete " + FileNameOf(path) + '\r' + file.errorString(), "Can't delete dictionary");
+        return Fail("Can't delete " + FileNameOf(path) + '\r' + file.errorString(),
+                    "Can't delete dictionary");
     settings.UserDictionaries.removeAll(path);
     return {};
 }

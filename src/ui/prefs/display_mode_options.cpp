@@ -38,8 +38,11 @@ ModeFrameDescription ResolutionFrame()
                      {"optRes640x480", "640 x 4&80 pixels", "chkEnable640x480", "."},
                      {"optRes800x600", "800 x &600 pixels", "chkEnable800x600", "."},
                      {"optRes1024x768", "1024 x &768 pixels", "chkEnable1024x768"}},
-        .optionHelp = "Select the screen resolution you want to use during script playback. You can only select the resolutions you have enabled (ticked).",
-        .enableHelp = "Only enable (tick) the Directdraw resolutions you want to use. This will prevent MQL from automatically switching to an unwanted or unsupported screen resolution which might be specified in a script",
+        .optionHelp = "Select the screen resolution you want to use during script playback. You can only "
+                      "select the resolutions you have enabled (ticked).",
+        .enableHelp = "Only enable (tick) the Directdraw resolutions you want to use. This will prevent MQL "
+                      "from automatically switching to an unwanted or unsupported screen resolution which "
+                      "might be specified in a script",
     };
 }
 
@@ -54,8 +57,11 @@ ModeFrameDescription DepthFrame()
                      {"optDepth16", "&16-bit (32k colours)", "chkEnable16"},
                      {"optDepth24", "&24-bit (16M colours)", "chkEnable24"},
                      {"optDepth32", "&32-bit (24-bit + alpha)", "chkEnable32"}},
-        .optionHelp = "Select the colour depth you want to use during script playback. You can only select the colour depths you have enabled (ticked).",
-        .enableHelp = "Only enable (tick) the Directdraw colour depths you want to use. This will prevent MQL from automatically switching to an unwanted or unsupported colour depth which might be specified in a script.",
+        .optionHelp = "Select the colour depth you want to use during script playback. You can only select "
+                      "the colour depths you have enabled (ticked).",
+        .enableHelp = "Only enable (tick) the Directdraw colour depths you want to use. This will prevent "
+                      "MQL from automatically switching to an unwanted or unsupported colour depth which "
+                      "might be specified in a script.",
     };
 }
 
@@ -95,7 +101,8 @@ private:
     {
         const ModeControls& controls = description.controls[id];
         const DisplayMode* mode = id < std::ssize(group_.modes) ? &group_.modes[id] : nullptr;
-        auto* box = page.box({controls.enableBox, "", description.enableHelp}, mode && settings_.*mode->enabled);
+        auto* box =
+            page.box({controls.enableBox, "", description.enableHelp}, mode && settings_.*mode->enabled);
         box->setAccessibleName("Enable " + QString(controls.caption).remove(u'&'));
         page.explain(box, QString(description.enableHelp) + controls.focusHelpEnding, QEvent::FocusIn);
         box->setEnabled(mode != nullptr);
@@ -139,13 +146,17 @@ QLayout* DisplayModeOptions(OptionPage& page)
     Settings& settings = page.workspace().settings;
     auto* directDraw = page.tick(
         {"chkUseDirectDraw", "Use &Directdraw", &Settings::UseDirectDraw,
-         "If enabled, Playback will use 'Directdraw'. This uses the 'page-flipping' video technique, for the fastest, cleanest possible subtitle drawing. You need directdraw if you want to use transition effects, or use a different screen resolution for playback than your normal Windows resolution."});
-    auto* screenMode = page.tick(
-        {"chkWinDefaults", "Windows Resol&ution", &Settings::UseWindowsResolution,
-         "If enabled, MQL will use your current screen resolution and colour depth for Directdraw playback."});
-    auto* showThrough = page.tick(
-        {"chkShowThrough", "Show &Through", &Settings::ShowThrough,
-         "Show Through is only available with Directdraw playback. If this is not enabled, there will be an opaque box around each subtitle preventing other events 'showing through' from behind. You need this if you want to position subtitles over background graphics."});
+         "If enabled, Playback will use 'Directdraw'. This uses the 'page-flipping' video technique, for the "
+         "fastest, cleanest possible subtitle drawing. You need directdraw if you want to use transition "
+         "effects, or use a different screen resolution for playback than your normal Windows resolution."});
+    auto* screenMode = page.tick({"chkWinDefaults", "Windows Resol&ution", &Settings::UseWindowsResolution,
+                                  "If enabled, MQL will use your current screen resolution and colour depth "
+                                  "for Directdraw playback."});
+    auto* showThrough =
+        page.tick({"chkShowThrough", "Show &Through", &Settings::ShowThrough,
+                   "Show Through is only available with Directdraw playback. If this is not enabled, there "
+                   "will be an opaque box around each subtitle preventing other events 'showing through' "
+                   "from behind. You need this if you want to position subtitles over background graphics."});
     auto* frmRes = new ModeFrame(page, ResolutionFrame());
     auto* frmDepth = new ModeFrame(page, DepthFrame());
 

@@ -30,7 +30,8 @@ frmPlayConf::frmPlayConf(QWidget* parent, const OverlayItem& item, Colour keyCol
       txtSize(DisabledBox("txtSize", 5)),
       txtFontStyle(DisabledBox("txtFontStyle", 9)),
       colour_(new ColourField({"btnColour", "txtColour", "lblColour"}, "Colou&r..", item.Colour)),
-      backColour_(new ColourField({"btnBackColour", "txtBackColour", "lblBackColour"}, "Colo&ur..", item.BackColour)),
+      backColour_(
+          new ColourField({"btnBackColour", "txtBackColour", "lblBackColour"}, "Colo&ur..", item.BackColour)),
       chkUseSubBackground(Named<QCheckBox>("chkUseSubBackground", "Use &Transparent  Background"))
 {
     setObjectName("frmPlayConf");

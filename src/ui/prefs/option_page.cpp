@@ -29,13 +29,15 @@ OptionPage::OptionPage(Workspace& workspace)
     pnlHelp->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pnlHelp->setMargin(HelpMargin);
     pnlHelp->setMinimumWidth(HelpColumns * fontMetrics().averageCharWidth());
-    pnlHelp->setFixedHeight(HelpLines * fontMetrics().lineSpacing() + 2 * (HelpMargin + pnlHelp->frameWidth()));
+    pnlHelp->setFixedHeight(HelpLines * fontMetrics().lineSpacing() +
+                            2 * (HelpMargin + pnlHelp->frameWidth()));
 }
 
 QCheckBox* OptionPage::tick(const TickOption& option)
 {
     auto* control = box({option.name, option.caption, option.help}, settings().*option.setting);
-    onStore([control, setting = option.setting](Settings& stored) { stored.*setting = control->isChecked(); });
+    onStore(
+        [control, setting = option.setting](Settings& stored) { stored.*setting = control->isChecked(); });
     return control;
 }
 

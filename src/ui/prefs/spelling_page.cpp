@@ -32,7 +32,8 @@ QStringList TickedPaths(const QListWidget& list)
     return paths;
 }
 
-QListWidget* DictionaryList(OptionPage& page, const char* name, const QStringList& paths, QStringList Settings::*inUse)
+QListWidget* DictionaryList(OptionPage& page, const char* name, const QStringList& paths,
+                            QStringList Settings::*inUse)
 {
     auto* list = Named<QListWidget>(name);
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -50,8 +51,9 @@ void btnEditCustomDic_Click(OptionPage& page, QListWidget&)
 
 void btnNewCustomDic_Click(OptionPage& page, QListWidget& list)
 {
-    const QString name = QInputDialog::getText(&page, "New dictionary", "Enter dictionary filename (do not include full path or extension)",
-                                               QLineEdit::Normal, ProposedDictionaryName(page.workspace().script.ScriptPath()));
+    const QString name = QInputDialog::getText(
+        &page, "New dictionary", "Enter dictionary filename (do not include full path or extension)",
+        QLineEdit::Normal, ProposedDictionaryName(page.workspace().script.ScriptPath()));
     if (name.isEmpty())
         return;
     if (const auto path = CreateUserDictionary(page.workspace().devices.folders, name); Report(&page, path)) {
@@ -71,31 +73,40 @@ void btnRemoveCustomDic_Click(OptionPage& page, QListWidget& list)
 
 QWidget* MainDictionaries(OptionPage& page)
 {
-    auto* list = DictionaryList(page, "lstMainDic", ListMainDictionaries(page.workspace().devices.folders), &Settings::MainDictionaries);
+    auto* list = DictionaryList(page, "lstMainDic", ListMainDictionaries(page.workspace().devices.folders),
+                                &Settings::MainDictionaries);
     auto* frame = Framed("Frame12", "&Standard Dictionaries", Down(list));
     page.explain(frame,
-                 "Main tlx dictionaries are fast, but contain only the most common words. Main clx dictionaries are slower but contain many more words. Only the selected (ticked) dictionaries will be used during spell checking.",
+                 "Main tlx dictionaries are fast, but contain only the most common words. Main clx "
+                 "dictionaries are slower but contain many more words. Only the selected (ticked) "
+                 "dictionaries will be used during spell checking.",
                  QEvent::MouseButtonRelease);
     return frame;
 }
 
 QWidget* UserDictionaries(OptionPage& page)
 {
-    auto* list = DictionaryList(page, "lstUserDic", ListUserDictionaries(page.workspace().devices.folders), &Settings::UserDictionaries);
+    auto* list = DictionaryList(page, "lstUserDic", ListUserDictionaries(page.workspace().devices.folders),
+                                &Settings::UserDictionaries);
     const auto button = [&page, list](const char* name, const char* caption, auto* handler) {
         auto* control = Named<QPushButton>(name, caption);
-        QObject::connect(control, &QPushButton::clicked, &page, [&page, list, handler] { handler(page, *list); });
+        QObject::connect(control, &QPushButton::clicked, &page,
+                         [&page, list, handler] { handler(page, *list); });
         return control;
     };
     auto* remove = button("btnRemoveCustomDic", "De&lete", btnRemoveCustomDic_Click);
     remove->setEnabled(false);
-    QObject::connect(list, &QListWidget::currentRowChanged, remove, [remove](int row) { remove->setEnabled(row >= 0); });
+    QObject::connect(list, &QListWidget::currentRowChanged, remove,
+                     [remove](int row) { remove->setEnabled(row >= 0); });
 
-    auto* frame = Framed("Frame11", "&Custom Dictionaries",
-                         Down(list, Across(button("btnEditCustomDic", "&Edit...", btnEditCustomDic_Click),
-                                           button("btnNewCustomDic", "&New...", btnNewCustomDic_Click), remove)));
+    auto* frame =
+        Framed("Frame11", "&Custom Dictionaries",
+               Down(list, Across(button("btnEditCustomDic", "&Edit...", btnEditCustomDic_Click),
+                                 button("btnNewCustomDic", "&New...", btnNewCustomDic_Click), remove)));
     page.explain(frame,
-                 "Custom dictionaries are where new words are saved if you choose 'add' when the spell checker detects a misspelling. You can save to any of the enabled (ticked) custom dictionaries when spell checking.",
+                 "Custom dictionaries are where new words are saved if you choose 'add' when the spell "
+                 "checker detects a misspelling. You can save to any of the enabled (ticked) custom "
+                 "dictionaries when spell checking.",
                  QEvent::MouseButtonRelease);
     return frame;
 }
@@ -108,11 +119,14 @@ QLayout* SpellingPage(OptionPage& page)
         {"chkSuggestSplit", "Suggest split &words", &Settings::SuggestSplit,
          "If selected, the spell checker may suggest two words in place of one, eg. 'the boy' for 'theboy'."},
         {"chkTypographic", "T&ypographical suggestions", &Settings::Typographic,
-         "If selected, the spell checker suggests words that are spelled nearly like the misspelling. This is best for slips of the finger."},
+         "If selected, the spell checker suggests words that are spelled nearly like the misspelling. This "
+         "is best for slips of the finger."},
         {"chkPhonetic", "Ph&onetic suggestions", &Settings::Phonetic,
-         "If selected, the spell checker suggests words that sound like the misspelling. This is best for words you don't know how to spell."},
+         "If selected, the spell checker suggests words that sound like the misspelling. This is best for "
+         "words you don't know how to spell."},
         {"chkAutoCorrect", "Enable Autoco&rrect", &Settings::AutoCorrect,
-         "If enabled, the spell checker corrects a misspelling without asking, when it already knows what you want in its place."},
+         "If enabled, the spell checker corrects a misspelling without asking, when it already knows what "
+         "you want in its place."},
         {"chkDoubleWords", "Detect dou&bled words", &Settings::DoubleWords,
          "If selected, the spell checker stops at a word that is written twice in a row, eg. 'the the'."},
         {"chkIgnoreAllCaps", "Ignore &all-capitals words", &Settings::IgnoreAllCaps,
@@ -120,11 +134,14 @@ QLayout* SpellingPage(OptionPage& page)
         {"chkIgnoreDigits", "Ignore words wit&h digits", &Settings::IgnoreDigits,
          "If selected, words that contain digits (eg. B52) are not checked."},
         {"chkIgnoreMixedCase", "Ignore mi&xed-case words", &Settings::IgnoreMixedCase,
-         "If selected, words with an unusual mixture of capitals and small letters (eg. McTavish) are not checked."},
+         "If selected, words with an unusual mixture of capitals and small letters (eg. McTavish) are not "
+         "checked."},
         {"chkIgnoreCapitalised", "Ignore ca&pitalised words", &Settings::IgnoreCapitalised,
-         "If selected, words that begin with a capital are not checked. This passes over names, but also over the first word of each sentence."},
+         "If selected, words that begin with a capital are not checked. This passes over names, but also "
+         "over the first word of each sentence."},
         {"chkCaseSensitive", "Case sensiti&ve", &Settings::CaseSensitive,
-         "If selected, a word must have the capitals that it has in the dictionary, eg. 'london' counts as a misspelling of 'London'."},
+         "If selected, a word must have the capitals that it has in the dictionary, eg. 'london' counts as a "
+         "misspelling of 'London'."},
     });
     return Across(checks, Down(MainDictionaries(page), UserDictionaries(page)));
 }

@@ -14,6 +14,7 @@
 #include "ui/grid/workspace.h"
 #include "ui/playback/genlock_commands.h"
 #include "ui/playback/playback_commands.h"
+#include "ui/prefs/preferences_command.h"
 #include "ui/shell/editor_layout.h"
 #include "ui/shell/help_commands.h"
 #include "ui/shell/main_toolbar.h"
@@ -51,6 +52,7 @@ struct frmMain::Members {
     TimingCommands timing{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
+    PreferencesCommand preferences{workspace};
     SharedAccessKeys accessKeys;
     PlaybackCommands playback{workspace, [] { return std::nullopt; }};
 };
@@ -75,6 +77,9 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     connect(&script, &Script::pathChanged, this, &frmMain::showScriptPath);
     connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
     connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
+    connect(&members_->preferences, &PreferencesCommand::settingsChanged, this, &frmMain::applySettings);
+    connect(&members_->preferences, &PreferencesCommand::windowSettingsChanged, this,
+            &frmMain::ArrangeMainWindow);
 }
 
 frmMain::~frmMain() = default;
@@ -90,6 +95,7 @@ void frmMain::ArrangeMainWindow()
 void frmMain::beginWork(const QString&)
 {
     activateWindow();
+    members_->panel.focusField(Field::Name);
 }
 
 bool frmMain::EndProgram()

@@ -88,7 +88,9 @@ TEST_F(Preferences, EveryBoxHasASettingOfItsOwnAndShowsItNextTime)
         });
         EXPECT_EQ(std::ranges::count(seen, settings), 0) << box.data();
         seen.push_back(settings);
-        visit([&](QDialog& dialog) { EXPECT_EQ(Find<QCheckBox>(dialog, box).isChecked(), ticked) << box.data(); });
+        visit([&](QDialog& dialog) {
+            EXPECT_EQ(Find<QCheckBox>(dialog, box).isChecked(), ticked) << box.data();
+        });
     }
 }
 
@@ -126,7 +128,8 @@ TEST_F(Preferences, TakeEffectInTheMainWindow)
 
 TEST_F(Preferences, SomeBoxesGovernOthers)
 {
-    click({"chkHighlightOverlaps", "optKaraokeCont", "chkKaraokeHighlightsAll", "chkFullScreen", "optDisp768"});
+    click(
+        {"chkHighlightOverlaps", "optKaraokeCont", "chkKaraokeHighlightsAll", "chkFullScreen", "optDisp768"});
     EXPECT_FALSE(settings.FlagCollisions);
     EXPECT_FALSE(settings.KaraokeCont);
     EXPECT_EQ(settings.ScrnSize, 129);
