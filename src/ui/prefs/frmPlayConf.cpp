@@ -1,9 +1,9 @@
 #include "ui/prefs/frmPlayConf.h"
 
 #include "ui/common/clsCommonDialog.h"
+#include "ui/common/colour_field.h"
 #include "ui/common/widgets.h"
 #include "ui/prefs/arrangement.h"
-#include "ui/prefs/colour_field.h"
 #include "ui/prefs/option_page.h"
 
 #include <QCheckBox>
@@ -29,19 +29,21 @@ frmPlayConf::frmPlayConf(QWidget* parent, const OverlayItem& item, Colour keyCol
       txtFont(DisabledBox("txtFont", 22)),
       txtSize(DisabledBox("txtSize", 5)),
       txtFontStyle(DisabledBox("txtFontStyle", 9)),
-      colour_(new ColourField({"btnColour", "txtColour", "lblColour"}, "Colou&r..", item.Colour)),
+      colour_(new ColourField({"btnColour", "lblColour", "txtColour"}, "Colou&r..", item.Colour)),
       backColour_(
-          new ColourField({"btnBackColour", "txtBackColour", "lblBackColour"}, "Colo&ur..", item.BackColour)),
+          new ColourField({"btnBackColour", "lblBackColour", "txtBackColour"}, "Colo&ur..", item.BackColour)),
       chkUseSubBackground(Named<QCheckBox>("chkUseSubBackground", "Use &Transparent  Background"))
 {
     setObjectName("frmPlayConf");
     setWindowTitle("Configure Playback Option");
     showFont();
+    colour_->lockText();
+    backColour_->lockText();
     chkUseSubBackground->setChecked(item.UseDefBackColour);
     FollowTick(chkUseSubBackground, [this, keyColour](bool ticked) {
         backColour_->button()->setDisabled(ticked);
         if (ticked)
-            backColour_->setColour(keyColour);
+            backColour_->showColour(keyColour);
     });
 
     auto* btnFprevFont = Named<QPushButton>("btnFprevFont", "Fo&nt...");

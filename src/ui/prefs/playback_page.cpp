@@ -1,5 +1,5 @@
+#include "ui/common/colour_field.h"
 #include "ui/prefs/arrangement.h"
-#include "ui/prefs/colour_field.h"
 #include "ui/prefs/display_mode_options.h"
 #include "ui/prefs/option_page.h"
 #include "ui/prefs/pages.h"
@@ -61,8 +61,9 @@ QWidget* ReverseCollisions(OptionPage& page)
 
 QWidget* KeyColour(OptionPage& page)
 {
-    auto* field = new ColourField({"btnBackColour", "txtBackColour", "lblBackColSample"},
+    auto* field = new ColourField({"btnBackColour", "lblBackColSample", "txtBackColour"},
                                   "&Background (Key) Colour...", page.settings().SubBackground);
+    field->lockText();
     page.explain(field->button(),
                  "The Backround (Key) colour is the colour used as the background behind your subtitles. If "
                  "you use a chroma-keying genlock, it must match the genlock's 'key' colour. If you use a "

@@ -1,10 +1,10 @@
 #include "ui/styles/frmEditStyle.h"
 
 #include "core/base/text.h"
+#include "ui/common/colour_field.h"
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
 #include "ui/styles/alignment_fields.h"
-#include "ui/styles/colour_field.h"
 #include "ui/styles/font_fields.h"
 #include "ui/styles/number_box.h"
 

@@ -1,8 +1,8 @@
 #include "ui/styles/frmOverride.h"
 
+#include "ui/common/colour_field.h"
 #include "ui/common/widgets.h"
 #include "ui/styles/alignment_fields.h"
-#include "ui/styles/colour_field.h"
 #include "ui/styles/font_fields.h"
 #include "ui/styles/number_box.h"
 

@@ -1,4 +1,4 @@
-#include "ui/styles/colour_field.h"
+#include "ui/common/colour_field.h"
 
 #include "core/base/numbers.h"
 #include "ui/common/clsCommonDialog.h"
@@ -10,10 +10,10 @@
 #include <QPushButton>
 
 ColourField::ColourField(Names names, const QString& caption, Colour colour)
-    : sample_(Named<QLabel>(names.sample)),
+    : button_(Named<QPushButton>(names.button, caption)),
+      sample_(Named<QLabel>(names.sample)),
       box_(Named<QLineEdit>(names.box))
 {
-    auto* button = Named<QPushButton>(names.button, caption);
     sample_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     sample_->setAutoFillBackground(true);
     sample_->setFixedSize(2 * box_->sizeHint().height(), box_->sizeHint().height());
@@ -21,11 +21,11 @@ ColourField::ColourField(Names names, const QString& caption, Colour colour)
 
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins({});
-    line->addWidget(button, 1);
+    line->addWidget(button_, 1);
     line->addWidget(sample_);
     line->addWidget(box_);
 
-    connect(button, &QPushButton::clicked, this, &ColourField::choose);
+    connect(button_, &QPushButton::clicked, this, &ColourField::choose);
     showColour(colour);
 }
 
