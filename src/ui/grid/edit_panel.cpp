@@ -4,6 +4,7 @@
 #include "core/document/script_edit.h"
 #include "core/editing/field_entry.h"
 #include "core/settings/settings.h"
+#include "platform/fonts.h"
 #include "ui/grid/browse.h"
 #include "ui/grid/event_form.h"
 #include "ui/grid/event_grid.h"
@@ -193,6 +194,7 @@ void EditPanel::setLock(FieldLock lock)
 
 void EditPanel::applySettings()
 {
+    txtText().setFont(MakeFont(GridFontOf(settings_)));
     form_->followKaraoke();
     listStyles();
 }

@@ -63,6 +63,11 @@ QPalette GridPalette(QPalette palette)
 
 } // namespace
 
+FontChoice GridFontOf(const Settings& settings)
+{
+    return {settings.GridFont, settings.GridFontSize, settings.GridBold, settings.GridItalic};
+}
+
 EventGrid::EventGrid(Settings& settings, Script& script)
     : settings_(settings),
       script_(script),
@@ -113,7 +118,7 @@ EventGrid::EventGrid(Settings& settings, Script& script)
 
 void EventGrid::applySettings()
 {
-    setFont(MakeFont({settings_.GridFont, settings_.GridFontSize, settings_.GridBold, settings_.GridItalic}));
+    setFont(MakeFont(GridFontOf(settings_)));
     verticalHeader()->setDefaultSectionSize(settings_.RowHeight);
     horizontalHeader()->setFixedHeight(settings_.RowHeight);
     ApplyColumnWidths();

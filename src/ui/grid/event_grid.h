@@ -8,7 +8,11 @@
 
 class EventTable;
 class Script;
+struct FontChoice;
 struct Settings;
+
+/// The font of the grid, and of the edit panel's Text box.
+[[nodiscard]] FontChoice GridFontOf(const Settings& settings);
 
 /// Grid1: a view of the script's rows. It follows the script's signals by itself, but scrolls only when it is
 /// told to. It chooses rows, and takes the keyboard only after enter().
