@@ -5,7 +5,7 @@
 #include "platform/spelling.h"
 #include "support/editor.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QInputDialog>
@@ -177,7 +177,7 @@ TEST_F(Preferences, ExplainAnOptionAndRememberThePage)
             Click(dialog, "chkEmbedFonts");
             EXPECT_TRUE(HelpOn(dialog).startsWith("NOTE:"));
 
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
             for (int turn = 0; turn < 8; ++turn)
                 Press(Qt::Key_Tab, Qt::ControlModifier);
             QTest::mouseClick(&Find<QWidget>(dialog, "optRes800x600"), Qt::RightButton);
