@@ -125,7 +125,7 @@ QLayout* SpellingPage(OptionPage& page)
          "If selected, the spell checker suggests words that sound like the misspelling. This is best for "
          "words you don't know how to spell."},
         {"chkAutoCorrect", "Enable Autoco&rrect", &Settings::AutoCorrect,
-         "If enabled, the spell checker corrects a misspelling without asking, when it already knows what "
+         "If enabled, the spell checker corrects a misspelling without asking, when it is obvious what "
          "you want in its place."},
         {"chkDoubleWords", "Detect dou&bled words", &Settings::DoubleWords,
          "If selected, the spell checker stops at a word that is written twice in a row, eg. 'the the'."},
