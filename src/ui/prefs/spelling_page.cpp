@@ -125,8 +125,9 @@ QLayout* SpellingPage(OptionPage& page)
          "If selected, the spell checker suggests words that sound like the misspelling. This is best for "
          "words you don't know how to spell."},
         {"chkAutoCorrect", "Enable Autoco&rrect", &Settings::AutoCorrect,
-         "If enabled, the spell checker corrects a misspelling without asking, when it is obvious what "
-         "you want in its place."},
+         "If enabled, the spell checker corrects a misspelling without asking when the cure is obvious: "
+         "wrong "
+         "capitals, or two swapped letters."},
         {"chkDoubleWords", "Detect dou&bled words", &Settings::DoubleWords,
          "If selected, the spell checker stops at a word that is written twice in a row, eg. 'the the'."},
         {"chkIgnoreAllCaps", "Ignore &all-capitals words", &Settings::IgnoreAllCaps,

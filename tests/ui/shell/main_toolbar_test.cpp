@@ -32,7 +32,7 @@ TEST_F(Toolbar, EveryButtonHasAPicture)
             << button->objectName().toStdString();
 }
 
-TEST_F(Toolbar, DISABLED_AButtonFollowsItsMenuItem)
+TEST_F(Toolbar, AButtonFollowsItsMenuItem)
 {
     open();
     auto& undo = control<QAction>("Undo");
