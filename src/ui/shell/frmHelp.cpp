@@ -28,7 +28,10 @@ frmHelp::frmHelp(QWidget* parent, const QString& folder)
     auto* close = Named<QPushButton>("btnClose", "&Close");
     back->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { showPage(ContentsPage); });
-    connect(back, &QPushButton::clicked, pages_, &QTextBrowser::backward);
+    connect(back, &QPushButton::clicked, pages_, [this] {
+        pages_->setFocus();
+        pages_->backward();
+    });
     connect(pages_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
