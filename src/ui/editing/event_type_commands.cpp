@@ -1,5 +1,6 @@
 #include "ui/editing/event_type_commands.h"
 
+#include "core/document/player_commands.h"
 #include "ui/editing/current_row.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
@@ -28,12 +29,12 @@ EventTypeCommands::EventTypeCommands(Workspace& workspace) : workspace_(workspac
 
 void EventTypeCommands::mnuPauseCommand_Click()
 {
-    makeCommand("Pause command", "MQL:Pause");
+    makeCommand("Pause command", PauseCommand);
 }
 
 void EventTypeCommands::mnuWaitForAudio_Click()
 {
-    makeCommand("Audio trigger command", "MQL:Wait for audio trigger");
+    makeCommand("Audio trigger command", WaitForAudioCommand);
 }
 
 void EventTypeCommands::mnuExternalExe_Click()
