@@ -28,6 +28,11 @@ Result<void> WriteFile(const QString& path, QByteArrayView bytes)
     return {};
 }
 
+bool CanReplaceFile(const QString& path)
+{
+    return QSaveFile(path).open(QIODevice::WriteOnly);
+}
+
 QString FileNameOf(QStringView path)
 {
     return path.sliced(std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1).toString();

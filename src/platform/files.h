@@ -13,6 +13,9 @@
 /// Replaces the file only once all of it is on the disk. A failure's text is the system's reason.
 [[nodiscard]] Result<void> WriteFile(const QString& path, QByteArrayView bytes);
 
+/// Whether WriteFile would get as far as writing.
+[[nodiscard]] bool CanReplaceFile(const QString& path);
+
 /// What follows the last "\" or "/": scripts hold paths of either kind.
 [[nodiscard]] QString FileNameOf(QStringView path);
 

@@ -5,12 +5,15 @@
 
 // The times that are offered for a row that has none.
 
-/// The first start time, or the usual interval after the End of the row above.
+/// The usual interval after the End of the row above; without one, the first start time.
+[[nodiscard]] inline Hundredths GetDefaultStartTime(const EventRow* above, const Settings& settings)
+{
+    return ClampTime(above ? qint64{above->End.value()} + settings.DefEventInterval : settings.InitialStartTime);
+}
+
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const Script& script, const Settings& settings, int row)
 {
-    if (row <= 0)
-        return ClampTime(settings.InitialStartTime);
-    return ClampTime(qint64{script.row(row - 1).End.value()} + settings.DefEventInterval);
+    return GetDefaultStartTime(row > 0 ? &script.row(row - 1) : nullptr, settings);
 }
 
 [[nodiscard]] inline Hundredths GetDefaultEndTime(const Settings& settings, Hundredths start)

@@ -54,6 +54,12 @@ void Script::noteWavs(std::vector<WavEntry> wavList, std::optional<int> currentW
     emit headerChanged();
 }
 
+void Script::noteUpdaters(const QString& groups)
+{
+    contents_.header.ScriptUpdatedBy = groups;
+    emit headerChanged();
+}
+
 void Script::markSaved(const QString& path)
 {
     changed_ = false;

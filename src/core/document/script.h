@@ -35,6 +35,7 @@ public:
 
     /// For what the program notes by itself, such as the WAV last used: saved, but not worth a question.
     void noteWavs(std::vector<WavEntry> wavList, std::optional<int> currentWav);
+    void noteUpdaters(const QString& groups);
 
     /// Empty while the script is untitled.
     [[nodiscard]] const QString& ScriptPath() const { return path_; }

@@ -1,0 +1,138 @@
+#include "core/script/loading.h"
+
+#include "core/document/script_edit.h"
+#include "core/script/embedded_files.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+Result<TextFile> LoadText(const QString& path, Failure whenMissing)
+{
+    if (!QFileInfo::exists(path))
+        return Fail(std::move(whenMissing));
+    return LoadBytes(path).map(DecodeText);
+}
+
+Result<Reading> ReadScriptFile(const QString& path, const ReadContext& context)
+{
+    return LoadText(path, VanishedScript()).map([&](TextFile&& file) {
+        Reading reading = ReadOwnFormat(std::move(file.text), context);
+        reading.contents.encoding = file.encoding;
+        return reading;
+    });
+}
+
+/// Makes this machine ready for the script, and the script fit for this machine.
+void Install(Reading& reading, Settings& settings, const AppFolders& folders)
+{
+    UnpackFonts(reading.fonts, folders);
+    UnpackPictures(reading.pictures, folders);
+    for (StyleDef& style : reading.contents.ScriptStyles)
+        if (!IsFontInstalled(style.Fontname))
+            style.Fontname = "Arial";
+    AdoptWantedDisplay(settings, reading.display);
+    SelectEnabledPlayRes(settings);
+}
+
+Result<void> MoveToStartAt(std::vector<EventRow>& events, Hundredths start)
+{
+    if (start == 0 || events.empty())
+        return {};
+    const qint64 InsertShift = qint64{events.front().Start.value()} - start;
+    for (EventRow& event : events)
+        for (TimeCell* time : {&event.Start, &event.End}) {
+            const qint64 moved = time->value() - InsertShift;
+            if (moved > MaxTime)
+                return Fail("The inserted events would run past " + FormatTime(MaxTime), "Insert script failed");
+            *time = ClampTime(moved);
+        }
+    return {};
+}
+
+} // namespace
+
+Result<ScriptKind> ScriptKindOf(const QString& path)
+{
+    if (!path.contains(u'.'))
+        return Fail("No file extension found, cannot identify script type", "Cannot load script");
+    if (HasOwnExtension(path))
+        return ScriptKind::Own;
+    const QString extension = path.section(u'.', -1).toLower();
+    if (extension == "txt")
+        return ScriptKind::PlainText;
+    if (QStringList{"zeg", "tts", "mac", "ms", "scr", "js", "sub", "rt", "pjs"}.contains(extension))
+        return ScriptKind::Foreign;
+    return Fail("Unrecognised file extension.", "Cannot load script.");
+}
+
+bool HasOwnExtension(const QString& path)
+{
+    return path.endsWith(".mql", Qt::CaseInsensitive);
+}
+
+QString WithoutExtension(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'.'));
+}
+
+Failure VanishedScript()
+{
+    return {"Script file no longer exists in specified location", "File not found"};
+}
+
+Result<QByteArray> LoadBytes(const QString& path)
+{
+    return ReadFile(path).map_error([&](const Failure& reason) {
+        return Failure{"The file could not be read\r\r" + path + u'\r' + reason.text, "Cannot load script"};
+    });
+}
+
+void StartNewScript(Script& script, const Settings& settings)
+{
+    script.replace({.header = {.ScriptCollisions = settings.ReverseCollisions}});
+}
+
+Result<Notices> ScriptLoader::open(const QString& path) const
+{
+    auto reading = ReadScriptFile(path, {settings, progress});
+    if (!reading)
+        return Fail(reading.error());
+    Install(*reading, settings, folders);
+    script.replace(std::move(reading->contents), path);
+    return NoticesOf(*reading);
+}
+
+Result<Notices> ScriptLoader::importText(const QString& path) const
+{
+    const auto file = LoadText(path, {"Script file does not exist in specified location", "File not found"});
+    if (!file)
+        return Fail(file.error());
+    ScriptContents contents = OpenTXT(file->text, {settings, progress}).contents;
+    contents.encoding = file->encoding;
+    script.replace(std::move(contents), path);
+    return Notices();
+}
+
+Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart) const
+{
+    auto reading = ReadScriptFile(path, {settings, progress, &script.contents()});
+    if (!reading)
+        return Fail(reading.error());
+    ScriptContents& inserted = reading->contents;
+    if (const auto moved = MoveToStartAt(inserted.events, insertStart); !moved)
+        return Fail(moved.error());
+    Install(*reading, settings, folders);
+
+    std::vector<StyleDef> styles = script.ScriptStyles();
+    styles.insert(styles.end(), inserted.ScriptStyles.begin(), inserted.ScriptStyles.end());
+    script.setScriptStyles(std::move(styles));
+
+    ScriptEdit edit(script, "Insert script");
+    edit.insert(script.CurrentRow(), std::move(inserted.events));
+    script.setCurrentRow(script.CurrentRow());
+    script.markChanged();
+    return NoticesOf(*reading);
+}

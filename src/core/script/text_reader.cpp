@@ -1,0 +1,30 @@
+#include "core/base/text.h"
+#include "core/document/default_times.h"
+#include "core/script/script_builder.h"
+
+Reading OpenTXT(QStringView text, const ReadContext& context)
+{
+    Reading reading;
+    auto& events = reading.contents.events;
+    const QString style = DefaultStyleName;
+    for (const QStringView untrimmed : SplitLines(text)) {
+        const QStringView line = TrimBlanks(untrimmed);
+        if (line.isEmpty())
+            continue;
+        const KeyedLine spoken = KeyedLine::of(line).value_or(KeyedLine{.value = line});
+        const Hundredths start = GetDefaultStartTime(events.empty() ? nullptr : &events.back(), context.settings);
+        events.push_back({
+            .Type = EventType::Dialogue,
+            .Start = start,
+            .End = GetDefaultEndTime(context.settings, start),
+            .Style = style,
+            .Name = Trimmed(spoken.key).replace(u',', u' '),
+            .MgnL = 0,
+            .MgnR = 0,
+            .MgnV = 0,
+            .Text = spoken.value.toString(),
+        });
+        context.progress.reached(std::ssize(events));
+    }
+    return reading;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+struct Workspace;
+
+/// File > Save, Save As and Script Credits, and Options > Default Credits.
+class SaveCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SaveCommands(Workspace& workspace);
+
+    /// Asks whether a changed script is to be saved, and saves it. False when the script must not be thrown
+    /// away: the user cancelled, or the save was given up or failed.
+    [[nodiscard]] bool offerToSave(const QString& preamble = {});
+
+signals:
+    void recentFilesChanged();
+
+private:
+    // These return whether the script was saved.
+    bool mnuSave_Click();
+    bool mnuSaveAs_Click();
+    bool saveAsOwn(const QString& chosen);
+    bool saveAsForeign(const QString& chosen, const QString& format);
+    bool saveTo(const QString& path);
+
+    void mnuScriptCredits_Click();
+    void mnuDefCredits_Click();
+
+    Workspace& workspace_;
+};
+
+/// Writes the script to this file and reports a failure; the script's own path and state stay as they are.
+bool WriteScriptCopy(Workspace& workspace, const QString& path);

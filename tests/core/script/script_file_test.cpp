@@ -1,0 +1,243 @@
+#include "core/script/find_picture.h"
+#include "core/script/loading.h"
+#include "core/script/writer.h"
+#include "platform/fonts.h"
+#include "support/sandbox.h"
+#include "support/script_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <random>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct ScriptFileTest : testing::Test {
+    QByteArray save(const ScriptContents& contents)
+    {
+        EXPECT_TRUE(SaveScript(path, contents, settings, folders, progress));
+        return BytesOf(path);
+    }
+
+    const ScriptContents& open(const QByteArray& bytes)
+    {
+        EXPECT_TRUE(loader.open(PutFile(path, bytes)));
+        return script.contents();
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("show.mql");
+    AppFolders folders{folder.path()};
+    Settings settings = TestSettings();
+    Progress progress;
+    Script script;
+    ScriptLoader loader{script, settings, folders, progress};
+};
+
+StyleDef Style(const QString& name, const QString& font = "Arial")
+{
+    StyleDef style = DefaultStyle();
+    style.Name = name;
+    style.Fontname = font;
+    return style;
+}
+
+EventRow InStyle(const QString& style, const QString& text = "Line")
+{
+    EventRow event = Dialogue(100, 200, text);
+    event.Style = style;
+    return event;
+}
+
+TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
+{
+    settings.LocalStyles.push_back(Style("*Mine"));
+    settings.PlayDepth = 16;
+    const QByteArray written = save({
+        .header = {.UpdateDetails = "a\r\nb\rc", .ClockSpeed = 99.12345678, .WavList = {{"a.wav", -5, 9}}},
+        .ScriptStyles = {Style("Own"), Style("Unused")},
+        .events = {InStyle("Own", " a, b "), InStyle("Unused", "  "), InStyle("*Mine"), {.Marked = true, .Text = "x"}},
+    });
+    EXPECT_THAT(
+        QString(written).split("\r\n").sliced(5),
+        ElementsAre("Title: <untitled>", "Original Script: <unknown>", "Update Details: a\\nb\\nc",
+                    "ScriptType: v4.00", "Collisions: Normal", "PlayResY: 480", "PlayDepth: 16", "Wav:-5, 9,a.wav",
+                    "LastWav: 0", "Timer: 99.1235", "", "[V4 Styles]", testing::_,
+                    "Style: Mine,Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0",
+                    "Style: Own,Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0", "", "[Events]",
+                    "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
+                    "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Own,,0000,0000,0000,, a, b ",
+                    "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Mine,,0000,0000,0000,,Line",
+                    "Comment: Marked=1,0:00:00.00,0:00:00.00,,,,,,,x", ""));
+}
+
+TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
+{
+    settings.LocalStyles.push_back(Style("*Mine"));
+    ScriptContents contents = {
+        .header = {"Café", "G", "T", "E", "Ti", "C", "a\\nb", "U", "c\\nd", true, 101.5, {{"a", 1, 2}, {"b"}}, 1},
+        .ScriptStyles = {Style("Über")},
+        .events = {InStyle("Über", "“€”"), InStyle("*Mine")},
+    };
+    for (const EventTypeName& type : EventTypeNames)
+        contents.events.push_back(Event(type.type, 5, MaxTime, "[x], y"));
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+        contents.encoding = encoding;
+        EXPECT_EQ(open(save(contents)), contents);
+    }
+}
+
+TEST_F(ScriptFileTest, TheExamplesAreAsTheProgramWritesThem)
+{
+    settings.PlayDepth = 16;
+    for (const char* example : {"examples/tour.mql", "examples/effects.mql"})
+        EXPECT_EQ(save(open(BytesOf(SourcePath(example)))), BytesOf(SourcePath(example)));
+}
+
+TEST_F(ScriptFileTest, AMangledScriptIsStableFromItsSecondSave)
+{
+    const QByteArray sectioned = BytesOf(SourcePath("examples/tour.mql"));
+    const QByteArray older = QByteArray(sectioned).replace("[Script Info]", "ScriptType: v3.00");
+    const QByteArrayList scraps = {",", ":", "*", "* ", "\t", " ", "\n", "\r", "[", "]", "\xE9", "9e999", "-", ";"};
+    std::mt19937 random(1);
+    const auto resaved = [&](const QByteArray& bytes) {
+        const TextFile file = DecodeText(bytes);
+        const auto contents = ReadOwnFormat(file.text, {settings, progress}).contents;
+        return EncodeText(FormatScript(contents, settings, folders, progress), file.encoding);
+    };
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = round % 2 == 0 ? sectioned : older;
+        for (int change = 0; change < 150; ++change)
+            bytes.replace(16 + random() % (bytes.size() - 18), random() % 3, scraps[random() % scraps.size()]);
+        const QByteArray second = resaved(resaved(bytes));
+        ASSERT_EQ(resaved(second), second) << "round " << round;
+    }
+}
+
+TEST_F(ScriptFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
+{
+    PutFile(path, "old");
+    const auto failure = [&](const QString& target) {
+        const FullDisk full(100);
+        return SaveScript(target, {}, settings, folders, progress).error().text;
+    };
+    EXPECT_TRUE(failure(folder.filePath("none/a.mql")).startsWith("Cannot Save - Bad Filename"));
+    EXPECT_TRUE(failure(path).startsWith("The file could not be written"));
+    EXPECT_EQ(BytesOf(path), "old");
+}
+
+TEST(EmbeddedCode, HasSixtyBytesToALineAndGivesThemBack)
+{
+    EXPECT_EQ(EncodeEmbedded("abc") + EncodeEmbedded("ab") + EncodeEmbedded("a"), "97*D\r\n97)\r\n91\r\n");
+    QByteArray bytes;
+    for (int size = 0; size < 260; ++size) {
+        const QString text = EncodeEmbedded(bytes);
+        QByteArray decoded;
+        for (const QStringView line : SplitLines(text))
+            DecodeEmbeddedLine(line, decoded);
+        ASSERT_EQ(decoded, bytes);
+        ASSERT_EQ(text.count(u'\r'), (size + 59) / 60);
+        bytes += static_cast<char>(size);
+    }
+}
+
+TEST_F(ScriptFileTest, APictureTravelsInTheScriptEvenWhenOnlyItsCopyIsLeft)
+{
+    // Its lines of data look like section headers.
+    QByteArray picture;
+    DecodeEmbeddedLine(u'[' + QString(78, u';') + "][EVENTS]", picture);
+    const QString source = PutFile(folder.filePath("Logo.BMP"), picture);
+    settings.EmbedGraphics = true;
+    const EventRow shown = Event(EventType::Picture, 0, 100, source);
+    const QByteArray first = save({.events = {shown, shown, Event(EventType::Picture, 0, 100, "gone.bmp")}});
+    EXPECT_EQ(first.count("filename: "), 1);
+
+    QFile::remove(source);
+    EXPECT_EQ(save(open(first)), first);
+    EXPECT_EQ(FindPicture("C:\\Pics\\LOGO.bmp", folders), folders.TempGfx() + "/logo.bmp");
+    EXPECT_EQ(BytesOf(folders.TempGfx() + "/logo.bmp"), picture);
+    EXPECT_FALSE(FindPicture("C:\\Pics\\", folders));
+}
+
+TEST_F(ScriptFileTest, AnEmbeddedFontIsInstalledAndAMissingOneBecomesArial)
+{
+    settings.EmbedFonts = true;
+    const QByteArray written = save({.ScriptStyles = {Style("a", "Liberation Serif"), Style("b", "Liberation Serif")},
+                                     .events = {InStyle("a"), InStyle("b"), Dialogue(0, 1)}});
+    EXPECT_EQ(written.count("fontname:"), 1);
+    open(written);
+    QByteArray font = BytesOf(folders.TempFont() + "/Liberation Serif_B0.ttf");
+    ASSERT_TRUE(font == FontFileData({"Liberation Serif", 20, true}));
+
+    // The same font under a name that no machine has; a font holds its names in both widths.
+    const auto wide = [](const QString& name) -> QByteArray { return QStringEncoder(QStringEncoder::Utf16BE)(name); };
+    font.replace("Liberation Serif", "Ferryboats Serif");
+    font.replace(wide("Liberation Serif"), wide("Ferryboats Serif"));
+    const QByteArray styles = "[Script Info]\r\n[V4 Styles]\r\nStyle: a,Ferryboats Serif\r\n";
+    EXPECT_EQ(open(styles).ScriptStyles.at(0).Fontname, "Arial");
+    EXPECT_EQ(open(styles + "[Fonts]\r\nfontname: f.ttf\r\n" + EncodeEmbedded(font)).ScriptStyles.at(0).Fontname,
+              "Ferryboats Serif");
+}
+
+TEST_F(ScriptFileTest, EmbeddedFilesStayInsideTheirFolder)
+{
+    const QString outside = PutFile(folder.filePath("outside"), "safe");
+    QFile::link(outside, folders.TempGfx() + "/link");
+    QByteArray text = "[Script Info]\n[Graphics]\n";
+    for (const char* name : {"../outside", "..\\up", "link", "..", ".", "", "a/"})
+        text += "filename: " + QByteArray(name) + "\n97*D\n";
+    open(text);
+    EXPECT_EQ(BytesOf(outside), "safe");
+    EXPECT_THAT(QDir(folders.TempGfx()).entryList(QDir::Files | QDir::NoSymLinks), ElementsAre("link", "outside", "up"));
+}
+
+TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)
+{
+    save({.ScriptStyles = {Style("New")}, .events = {Dialogue(6000, 6100), Dialogue(100, 5600), InStyle("New")}});
+    Load(script, {Dialogue(1, 2), Dialogue(3, 4)});
+    script.setUndoEnabled(true);
+    script.setCurrentRow(1);
+
+    EXPECT_FALSE(loader.insert(path, MaxTime));
+    EXPECT_FALSE(script.ScriptChanged());
+
+    ASSERT_TRUE(loader.insert(path, 500));
+    EXPECT_THAT(Cells(script, Column::Start),
+                ElementsAre("0:00:00.01", "0:00:05.00", "0:00:00.00", "0:00:00.00", "0:00:00.03"));
+    EXPECT_EQ(script.row(2).End.value(), 100);
+    EXPECT_EQ(script.ScriptStyles().size(), 1U);
+    EXPECT_EQ(script.CurrentRow(), 1);
+    script.undo();
+    EXPECT_EQ(script.EventCount(), 2);
+
+    ASSERT_TRUE(loader.insert(path, 0));
+    EXPECT_EQ(script.row(1).Start.value(), 6000);
+}
+
+TEST_F(ScriptFileTest, AScriptChoosesAmongTheEnabledDisplayModes)
+{
+    const auto modeAfter = [&](const QByteArray& lines, std::initializer_list<bool Settings::*> enabled) {
+        settings.Enable400 = settings.Enable480 = settings.Enable600 = settings.Enable768 = false;
+        settings.Enable8 = settings.Enable16 = settings.Enable24 = settings.Enable32 = false;
+        for (const auto mode : enabled)
+            settings.*mode = true;
+        open("[Script Info]\n" + lines);
+        return QString("%1x%2x%3").arg(settings.PlayResX).arg(settings.PlayResY).arg(settings.PlayDepth);
+    };
+    using S = Settings;
+    settings.UseDirectDraw = false;
+    settings.PlayDepth = 32;
+    EXPECT_EQ(modeAfter("PlayResY: 600\nPlayDepth: 8", {&S::Enable600, &S::Enable8}), "640x480x32");
+    settings.UseDirectDraw = settings.UseWindowsResolution = true;
+    EXPECT_EQ(modeAfter("PlayResY: 500", {&S::Enable600}), "640x480x32");
+    EXPECT_EQ(modeAfter("PlayResY: 600\nPlayDepth: 8", {&S::Enable600, &S::Enable8}), "800x600x8");
+    EXPECT_EQ(modeAfter("PlayDepth: 24", {&S::Enable480, &S::Enable768, &S::Enable8, &S::Enable16}), "1024x768x16");
+    EXPECT_EQ(modeAfter("", {&S::Enable400, &S::Enable8, &S::Enable32}), "640x400x32");
+    EXPECT_EQ(modeAfter("", {}), "640x480x16");
+    EXPECT_TRUE(settings.Enable480 && settings.Enable16 && !settings.UseWindowsResolution);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/scripts.h"
+
+/// Makes the file, and gives its path.
+QString PutFile(const QString& path, const QByteArray& bytes);
+
+/// "(unreadable)" for a file that is not there.
+[[nodiscard]] QByteArray BytesOf(const QString& path);
+
+/// A row's cells, each followed by "|".
+[[nodiscard]] QStringList Rows(const std::vector<EventRow>& events);
+
+/// While it lives, this process cannot write more than so many bytes to a file, as if the disk were full.
+class FullDisk {
+public:
+    explicit FullDisk(quint64 room);
+    ~FullDisk();
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    quint64 usualRoom_;
+};
