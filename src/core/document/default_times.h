@@ -8,7 +8,8 @@
 /// The usual interval after the End of the row above; without one, the first start time.
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const EventRow* above, const Settings& settings)
 {
-    return ClampTime(above ? qint64{above->End.value()} + settings.DefEventInterval : settings.InitialStartTime);
+    return ClampTime(above ? qint64{above->End.value()} + settings.DefEventInterval
+                           : settings.InitialStartTime);
 }
 
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const Script& script, const Settings& settings, int row)

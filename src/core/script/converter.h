@@ -11,7 +11,8 @@ struct Conversion {
     QStringList options = {"-nobanner"};
 };
 
-/// xlatr.exe, the outside program that reads and writes the scripts of other programs. Exit code 0 is success.
+/// xlatr.exe, the outside program that reads and writes the scripts of other programs. Exit code 0 is
+/// success.
 class Converter {
 public:
     explicit Converter(const AppFolders& folders) : folders_(folders) {}

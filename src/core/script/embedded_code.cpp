@@ -14,7 +14,9 @@ constexpr qsizetype BytesPerLine = EmbeddedLineLength * CharacterBits / ByteBits
 
 void EncodeLine(QByteArrayView bytes, QByteArray& text)
 {
-    const auto put = [&](unsigned value) { text += static_cast<char>(FirstCharacter + (value & CharacterMask)); };
+    const auto put = [&](unsigned value) {
+        text += static_cast<char>(FirstCharacter + (value & CharacterMask));
+    };
     unsigned bits = 0;
     int waiting = 0;
     for (const char byte : bytes) {

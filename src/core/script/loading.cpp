@@ -46,7 +46,8 @@ Result<void> MoveToStartAt(std::vector<EventRow>& events, Hundredths start)
         for (TimeCell* time : {&event.Start, &event.End}) {
             const qint64 moved = time->value() - InsertShift;
             if (moved > MaxTime)
-                return Fail("The inserted events would run past " + FormatTime(MaxTime), "Insert script failed");
+                return Fail("The inserted events would run past " + FormatTime(MaxTime),
+                            "Insert script failed");
             *time = ClampTime(moved);
         }
     return {};

@@ -12,7 +12,9 @@ QByteArray ToPcFormat(QByteArrayView bytes)
 {
     // Searching for each character apart is several times quicker than looking at every byte.
     const std::string_view source(bytes.data(), bytes.size());
-    const auto next = [&](char wanted, size_t from) { return std::min(source.find(wanted, from), source.size()); };
+    const auto next = [&](char wanted, size_t from) {
+        return std::min(source.find(wanted, from), source.size());
+    };
     constexpr qsizetype shortLine = 16;
     QByteArray converted;
     converted.reserve(bytes.size() + bytes.size() / shortLine);

@@ -12,7 +12,8 @@ struct Mode {
     Preference tried;
 };
 
-/// The heights or the depths. `otherwise` is tried for a value that is no mode, and begins with the last resort.
+/// The heights or the depths. `otherwise` is tried for a value that is no mode, and begins with the last
+/// resort.
 struct Modes {
     std::array<Mode, 4> modes;
     Preference otherwise;

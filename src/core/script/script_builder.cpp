@@ -127,8 +127,9 @@ bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
 
 bool ScriptBuilder::hasStyle(QStringView name) const
 {
-    return libraryNames_.contains(name) || (inserting() && (FindStyle(context_.insertInto->ScriptStyles, name) ||
-                                                            FindStyle(reading.contents.ScriptStyles, name)));
+    return libraryNames_.contains(name) ||
+           (inserting() && (FindStyle(context_.insertInto->ScriptStyles, name) ||
+                            FindStyle(reading.contents.ScriptStyles, name)));
 }
 
 void ScriptBuilder::addStyle(const StyleDef& style)

@@ -33,8 +33,8 @@ FieldMap MapFields(QStringView format, QStringView knownNames)
     const QList<QStringView> known = knownNames.split(u", ");
     FieldMap map;
     for (const QStringView name : format.tokenize(u',')) {
-        const auto found =
-            std::ranges::find_if(known, [&](QStringView each) { return SameIgnoringCase(each, TrimBlanks(name)); });
+        const auto found = std::ranges::find_if(
+            known, [&](QStringView each) { return SameIgnoringCase(each, TrimBlanks(name)); });
         map.push_back(found == known.end() ? UnknownField : static_cast<int>(found - known.begin()));
     }
     return map;
@@ -165,7 +165,8 @@ private:
         for (size_t position = 0; position < FieldsBeforeText; ++position) {
             // In a line that is cut short, the last piece is both its field and the text.
             const auto piece = TakeField(rest);
-            readEventField(event, EventField{EventFieldMap[position]}, TrimBlanks(piece.value_or(rest)), line);
+            readEventField(event, EventField{EventFieldMap[position]}, TrimBlanks(piece.value_or(rest)),
+                           line);
             if (!piece)
                 break;
         }

@@ -12,7 +12,8 @@ Reading OpenTXT(QStringView text, const ReadContext& context)
         if (line.isEmpty())
             continue;
         const KeyedLine spoken = KeyedLine::of(line).value_or(KeyedLine{.value = line});
-        const Hundredths start = GetDefaultStartTime(events.empty() ? nullptr : &events.back(), context.settings);
+        const Hundredths start =
+            GetDefaultStartTime(events.empty() ? nullptr : &events.back(), context.settings);
         events.push_back({
             .Type = EventType::Dialogue,
             .Start = start,

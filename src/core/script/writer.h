@@ -13,7 +13,8 @@
 
 /// Writes FormatScript in the script's encoding. A failure leaves an older file whole.
 [[nodiscard]] Result<void> SaveScript(const QString& path, const ScriptContents& script,
-                                      const Settings& settings, const AppFolders& folders, Progress& progress);
+                                      const Settings& settings, const AppFolders& folders,
+                                      Progress& progress);
 
 /// WriteFile, with a failure that is fit to be shown.
 [[nodiscard]] Result<void> SaveBytes(const QString& path, QByteArrayView bytes);

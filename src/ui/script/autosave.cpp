@@ -2,7 +2,7 @@
 
 #include "ui/common/messages.h"
 #include "ui/grid/workspace.h"
-#include "ui/script/save_commands.h"
+#include "ui/script/saving.h"
 
 namespace {
 

@@ -21,7 +21,8 @@ struct frmCredits::Box {
 };
 
 frmCredits::frmCredits(QWidget* parent, ScriptHeader header, Editable editable)
-    : QDialog(parent), header_(std::move(header))
+    : QDialog(parent),
+      header_(std::move(header))
 {
     using H = ScriptHeader;
     constexpr Box makers[] = {

@@ -50,7 +50,9 @@ std::optional<QString> ChooseFile(Workspace& workspace, const QStringList& filte
 
 } // namespace
 
-OpenCommands::OpenCommands(Workspace& workspace, SaveCommands& saving) : workspace_(workspace), saving_(saving)
+OpenCommands::OpenCommands(Workspace& workspace, SaveCommands& saving)
+    : workspace_(workspace),
+      saving_(saving)
 {
     const Commands& commands = workspace.commands;
     commands.bind("mnuNew", this, &OpenCommands::mnuNew_Click);
@@ -85,7 +87,8 @@ void OpenCommands::OpenScript(const QString& path)
 std::optional<QString> OpenCommands::convertToOwn(const QString& source)
 {
     const Conversion conversion = ConversionToOpen(source);
-    if (!Report(&workspace_.window, Converter(workspace_.devices.folders).checkInstalled("Cannot convert script")) ||
+    if (!Report(&workspace_.window,
+                Converter(workspace_.devices.folders).checkInstalled("Cannot convert script")) ||
         !ConvertScript(&workspace_.window, workspace_.devices, conversion))
         return std::nullopt;
     const QString output = conversion.output + ".mql";
@@ -124,8 +127,8 @@ void OpenCommands::mnuOpen_Click()
 {
     if (!saving_.offerToSave())
         return;
-    const QStringList others = {"Plain text (*.txt)",
-                                "All Scripts (*.mql;*.js;*.zeg;*.sub;*.mac;*.ms;*.scr;*.pjs;*.rt;*.tts;*.txt)"};
+    const QStringList others = {
+        "Plain text (*.txt)", "All Scripts (*.mql;*.js;*.zeg;*.sub;*.mac;*.ms;*.scr;*.pjs;*.rt;*.tts;*.txt)"};
     if (const auto path = ChooseFile(workspace_, ScriptFilters() + others))
         OpenScript(*path);
 }
@@ -166,8 +169,9 @@ void OpenCommands::mnuInsertScript_Click()
 
 void OpenCommands::mnuConvToDOS_Click()
 {
-    const auto source = ChooseFile(
-        workspace_, {"All Scripts (*.mql;*.js;*.zeg;*.sub;*.mac;*.ms;*.odd;*.out;*.txt;*.tts)", AllFilesFilter});
+    const auto source =
+        ChooseFile(workspace_, {"All Scripts (*.mql;*.js;*.zeg;*.sub;*.mac;*.ms;*.odd;*.out;*.txt;*.tts)",
+                                AllFilesFilter});
     if (!source)
         return;
     const auto copy = [&] {

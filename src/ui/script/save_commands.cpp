@@ -3,15 +3,13 @@
 #include "core/script/credits.h"
 #include "core/script/loading.h"
 #include "core/script/recent_files.h"
-#include "core/script/writer.h"
 #include "ui/common/clsCommonDialog.h"
-#include "ui/common/frmGauge.h"
-#include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
 #include "ui/grid/workspace.h"
 #include "ui/script/file_types.h"
 #include "ui/script/frmConverting.h"
 #include "ui/script/frmCredits.h"
+#include "ui/script/saving.h"
 
 SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 {
@@ -69,7 +67,8 @@ bool SaveCommands::saveAsOwn(const QString& chosen)
 bool SaveCommands::saveAsForeign(const QString& chosen, const QString& format)
 {
     const QString extension = u'.' + format;
-    const QString output = chosen.endsWith(extension, Qt::CaseInsensitive) ? WithoutExtension(chosen) : chosen;
+    const QString output =
+        chosen.endsWith(extension, Qt::CaseInsensitive) ? WithoutExtension(chosen) : chosen;
     const QString copy = workspace_.devices.folders.writable("convrted.mql");
     if (!ConfirmOverwrite(&workspace_.window, output + extension) || !WriteScriptCopy(workspace_, copy) ||
         !ConvertScript(&workspace_.window, workspace_.devices, {format, copy, output}))
@@ -108,15 +107,4 @@ void SaveCommands::mnuDefCredits_Click()
                       frmCredits::Editable::OriginalDetails);
     if (dialog.exec() == QDialog::Accepted)
         defaults = AsDefaultCredits(dialog.credits());
-}
-
-bool WriteScriptCopy(Workspace& workspace, const QString& path)
-{
-    const auto write = [&] {
-        const Hourglass busy;
-        frmGauge gauge(&workspace.window);
-        return SaveScript(path, workspace.script.contents(), workspace.settings, workspace.devices.folders,
-                          gauge);
-    };
-    return Report(&workspace.window, write());
 }

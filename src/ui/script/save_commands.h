@@ -31,6 +31,3 @@ private:
 
     Workspace& workspace_;
 };
-
-/// Writes the script to this file and reports a failure; the script's own path and state stay as they are.
-bool WriteScriptCopy(Workspace& workspace, const QString& path);

@@ -59,6 +59,12 @@ void EditorLayout::arrange()
     workspace_.panel.moveToRow(0);
 }
 
+void EditorLayout::showStatus(const QString& status)
+{
+    pnlStatus_->setText(status);
+    pnlStatus_->repaint();
+}
+
 bool EditorLayout::event(QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)

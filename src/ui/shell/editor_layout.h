@@ -14,6 +14,9 @@ public:
     /// The layout pass: fits the regions, and goes back to the first row, dropping what was typed.
     void arrange();
 
+    /// Paints it at once, for work that keeps the event loop waiting.
+    void showStatus(const QString& status);
+
 protected:
     bool event(QEvent* event) override;
 

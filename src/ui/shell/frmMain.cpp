@@ -15,6 +15,9 @@
 #include "ui/playback/genlock_commands.h"
 #include "ui/playback/playback_commands.h"
 #include "ui/prefs/preferences_command.h"
+#include "ui/script/autosave.h"
+#include "ui/script/open_commands.h"
+#include "ui/script/save_commands.h"
 #include "ui/shell/editor_layout.h"
 #include "ui/shell/help_commands.h"
 #include "ui/shell/main_toolbar.h"
@@ -50,6 +53,9 @@ struct frmMain::Members {
     FindCommands find{workspace};
     MacroCommands macros{workspace};
     TimingCommands timing{workspace};
+    SaveCommands saving{workspace};
+    OpenCommands opening{workspace, saving};
+    Autosave autosave{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     PreferencesCommand preferences{workspace};
@@ -75,6 +81,8 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     members_->workspace.commands.bind("mnuExit", this, &QWidget::close);
     connect(&script, &Script::replaced, this, &frmMain::showScriptPath);
     connect(&script, &Script::pathChanged, this, &frmMain::showScriptPath);
+    connect(&members_->opening, &OpenCommands::statusChanged, members_->regions, &EditorLayout::showStatus);
+    connect(&members_->opening, &OpenCommands::playFrameChanged, this, &frmMain::applySettings);
     connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
     connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
     connect(&members_->preferences, &PreferencesCommand::settingsChanged, this, &frmMain::applySettings);
@@ -92,14 +100,18 @@ void frmMain::ArrangeMainWindow()
     members_->regions->arrange();
 }
 
-void frmMain::beginWork(const QString&)
+void frmMain::beginWork(const QString& scriptPath)
 {
     activateWindow();
+    if (!scriptPath.isEmpty())
+        members_->opening.OpenScript(scriptPath);
     members_->panel.focusField(Field::Name);
 }
 
 bool frmMain::EndProgram()
 {
+    if (!members_->saving.offerToSave())
+        return false;
     Report(this, SaveIniFile(members_->workspace.devices.folders, members_->workspace.settings));
     return true;
 }

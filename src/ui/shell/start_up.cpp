@@ -1,6 +1,7 @@
 #include "ui/shell/start_up.h"
 
 #include "core/document/script.h"
+#include "core/script/loading.h"
 #include "core/settings/settings_file.h"
 #include "platform/devices.h"
 #include "platform/file_association.h"
@@ -70,6 +71,7 @@ int RunProgram(const QStringList& arguments)
     Devices devices = OpenDevices(QApplication::applicationDirPath());
     Settings settings = LoadSettings(devices);
     Script script;
+    StartNewScript(script, settings);
     frmMain window(settings, script, devices);
     window.ArrangeMainWindow();
     if (!IsFileTypeKnown())

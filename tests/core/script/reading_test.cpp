@@ -48,10 +48,11 @@ TEST_F(ReadingTest, EventLinesOfTheSectionedFormat)
 
 TEST_F(ReadingTest, HeaderOfTheSectionedFormat)
 {
-    const Reading reading = read("[Script Info]\r\ntitle:  A: B \r\nOriginal Editting: Ed\r\nTitle : no\r\n"
-                                 "Update Details: one\\ntwo\r\nCollisions: reverse\r\nTimer: 99.5\r\n"
-                                 "LastWav: 2\r\nWav: 150, 980,C:\\a, b.wav\r\nWav: 1, x\r\nWav:-5, 0, b.wav\r\n"
-                                 "PlayResY: 600\r\nPlayResY: 500\r\nPlayDepth: 32\r\nPlayResX: 640\r\n");
+    const Reading reading =
+        read("[Script Info]\r\ntitle:  A: B \r\nOriginal Editting: Ed\r\nTitle : no\r\n"
+             "Update Details: one\\ntwo\r\nCollisions: reverse\r\nTimer: 99.5\r\n"
+             "LastWav: 2\r\nWav: 150, 980,C:\\a, b.wav\r\nWav: 1, x\r\nWav:-5, 0, b.wav\r\n"
+             "PlayResY: 600\r\nPlayResY: 500\r\nPlayDepth: 32\r\nPlayResX: 640\r\n");
     EXPECT_EQ(reading.contents.header,
               ScriptHeader({.Title = "A: B",
                             .OriginalEditing = "Ed",
@@ -109,7 +110,8 @@ TEST_F(ReadingTest, EventLinesOfTheOlderFormat)
         {"ScriptType: v3.00\nDialogue: ," + fields + "Hi", "discarded 1"},
         {"Dialogue: 1,2,3,4,5,6,7,8\nWav: 5\nStyle: a,b\nwords\n!: remark\nTitle: t", "discarded 4"},
         {"Dialogue: ," + fields +
-             "This is a script for MQL v3.x\\nYou are running MQL v1.x, which will crash if you use this script",
+             "This is a script for MQL v3.x\\nYou are running MQL v1.x, which will crash if you use this "
+             "script",
          "discarded 0"},
     };
     for (const auto& [lines, row] : cases)
@@ -118,10 +120,11 @@ TEST_F(ReadingTest, EventLinesOfTheOlderFormat)
 
 TEST_F(ReadingTest, StylesAndHeaderOfTheOlderFormat)
 {
-    const Reading reading = read("Wav: 150, a.wav\nPlayResX: 800\nSynch Point: here\nStyle: Default ,cut short\n"
-                                 "Style: a,Serif,20,1,2,3,4,-1,0,2,3,6,10,11,12\n"
-                                 "Style: b,Serif,20,1,2,3,4,0,-1,1,2,6,10,11,12,77\n"
-                                 "Style: c,Serif,20,1,2,3,4,0,0,3,9,6,10,11,12,0");
+    const Reading reading =
+        read("Wav: 150, a.wav\nPlayResX: 800\nSynch Point: here\nStyle: Default ,cut short\n"
+             "Style: a,Serif,20,1,2,3,4,-1,0,2,3,6,10,11,12\n"
+             "Style: b,Serif,20,1,2,3,4,0,-1,1,2,6,10,11,12,77\n"
+             "Style: c,Serif,20,1,2,3,4,0,0,3,9,6,10,11,12,0");
     QStringList values;
     for (const StyleDef& style : reading.contents.ScriptStyles)
         values += FormatStyleValues(style);

@@ -6,6 +6,7 @@
 #include "support/script_files.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -59,15 +60,19 @@ TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
     const QByteArray written = save({
         .header = {.UpdateDetails = "a\r\nb\rc", .ClockSpeed = 99.12345678, .WavList = {{"a.wav", -5, 9}}},
         .ScriptStyles = {Style("Own"), Style("Unused")},
-        .events = {InStyle("Own", " a, b "), InStyle("Unused", "  "), InStyle("*Mine"), {.Marked = true, .Text = "x"}},
+        .events = {InStyle("Own", " a, b "),
+                   InStyle("Unused", "  "),
+                   InStyle("*Mine"),
+                   {.Marked = true, .Text = "x"}},
     });
     EXPECT_THAT(
         QString(written).split("\r\n").sliced(5),
         ElementsAre("Title: <untitled>", "Original Script: <unknown>", "Update Details: a\\nb\\nc",
-                    "ScriptType: v4.00", "Collisions: Normal", "PlayResY: 480", "PlayDepth: 16", "Wav:-5, 9,a.wav",
-                    "LastWav: 0", "Timer: 99.1235", "", "[V4 Styles]", testing::_,
+                    "ScriptType: v4.00", "Collisions: Normal", "PlayResY: 480", "PlayDepth: 16",
+                    "Wav:-5, 9,a.wav", "LastWav: 0", "Timer: 99.1235", "", "[V4 Styles]", testing::_,
                     "Style: Mine,Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0",
-                    "Style: Own,Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0", "", "[Events]",
+                    "Style: Own,Arial,20,65535,65535,65535,-2147483640,-1,0,1,3,0,2,30,30,30,0,0", "",
+                    "[Events]",
                     "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text",
                     "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Own,,0000,0000,0000,, a, b ",
                     "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Mine,,0000,0000,0000,,Line",
@@ -78,7 +83,8 @@ TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
 {
     settings.LocalStyles.push_back(Style("*Mine"));
     ScriptContents contents = {
-        .header = {"Café", "G", "T", "E", "Ti", "C", "a\\nb", "U", "c\\nd", true, 101.5, {{"a", 1, 2}, {"b"}}, 1},
+        .header =
+            {"Café", "G", "T", "E", "Ti", "C", "a\\nb", "U", "c\\nd", true, 101.5, {{"a", 1, 2}, {"b"}}, 1},
         .ScriptStyles = {Style("Über")},
         .events = {InStyle("Über", "“€”"), InStyle("*Mine")},
     };
@@ -101,7 +107,8 @@ TEST_F(ScriptFileTest, AMangledScriptIsStableFromItsSecondSave)
 {
     const QByteArray sectioned = BytesOf(SourcePath("examples/tour.mql"));
     const QByteArray older = QByteArray(sectioned).replace("[Script Info]", "ScriptType: v3.00");
-    const QByteArrayList scraps = {",", ":", "*", "* ", "\t", " ", "\n", "\r", "[", "]", "\xE9", "9e999", "-", ";"};
+    const QByteArrayList scraps = {",",  ":", "*", "* ",   "\t",    " ", "\n",
+                                   "\r", "[", "]", "\xE9", "9e999", "-", ";"};
     std::mt19937 random(1);
     const auto resaved = [&](const QByteArray& bytes) {
         const TextFile file = DecodeText(bytes);
@@ -111,7 +118,8 @@ TEST_F(ScriptFileTest, AMangledScriptIsStableFromItsSecondSave)
     for (int round = 0; round < 300; ++round) {
         QByteArray bytes = round % 2 == 0 ? sectioned : older;
         for (int change = 0; change < 150; ++change)
-            bytes.replace(16 + random() % (bytes.size() - 18), random() % 3, scraps[random() % scraps.size()]);
+            bytes.replace(16 + random() % (bytes.size() - 18), random() % 3,
+                          scraps[random() % scraps.size()]);
         const QByteArray second = resaved(resaved(bytes));
         ASSERT_EQ(resaved(second), second) << "round " << round;
     }
@@ -165,21 +173,25 @@ TEST_F(ScriptFileTest, APictureTravelsInTheScriptEvenWhenOnlyItsCopyIsLeft)
 TEST_F(ScriptFileTest, AnEmbeddedFontIsInstalledAndAMissingOneBecomesArial)
 {
     settings.EmbedFonts = true;
-    const QByteArray written = save({.ScriptStyles = {Style("a", "Liberation Serif"), Style("b", "Liberation Serif")},
-                                     .events = {InStyle("a"), InStyle("b"), Dialogue(0, 1)}});
+    const QByteArray written =
+        save({.ScriptStyles = {Style("a", "Liberation Serif"), Style("b", "Liberation Serif")},
+              .events = {InStyle("a"), InStyle("b"), Dialogue(0, 1)}});
     EXPECT_EQ(written.count("fontname:"), 1);
     open(written);
     QByteArray font = BytesOf(folders.TempFont() + "/Liberation Serif_B0.ttf");
     ASSERT_TRUE(font == FontFileData({"Liberation Serif", 20, true}));
 
     // The same font under a name that no machine has; a font holds its names in both widths.
-    const auto wide = [](const QString& name) -> QByteArray { return QStringEncoder(QStringEncoder::Utf16BE)(name); };
+    const auto wide = [](const QString& name) -> QByteArray {
+        return QStringEncoder(QStringEncoder::Utf16BE)(name);
+    };
     font.replace("Liberation Serif", "Ferryboats Serif");
     font.replace(wide("Liberation Serif"), wide("Ferryboats Serif"));
     const QByteArray styles = "[Script Info]\r\n[V4 Styles]\r\nStyle: a,Ferryboats Serif\r\n";
     EXPECT_EQ(open(styles).ScriptStyles.at(0).Fontname, "Arial");
-    EXPECT_EQ(open(styles + "[Fonts]\r\nfontname: f.ttf\r\n" + EncodeEmbedded(font)).ScriptStyles.at(0).Fontname,
-              "Ferryboats Serif");
+    EXPECT_EQ(
+        open(styles + "[Fonts]\r\nfontname: f.ttf\r\n" + EncodeEmbedded(font)).ScriptStyles.at(0).Fontname,
+        "Ferryboats Serif");
 }
 
 TEST_F(ScriptFileTest, EmbeddedFilesStayInsideTheirFolder)
@@ -191,12 +203,14 @@ TEST_F(ScriptFileTest, EmbeddedFilesStayInsideTheirFolder)
         text += "filename: " + QByteArray(name) + "\n97*D\n";
     open(text);
     EXPECT_EQ(BytesOf(outside), "safe");
-    EXPECT_THAT(QDir(folders.TempGfx()).entryList(QDir::Files | QDir::NoSymLinks), ElementsAre("link", "outside", "up"));
+    EXPECT_THAT(QDir(folders.TempGfx()).entryList(QDir::Files | QDir::NoSymLinks),
+                ElementsAre("link", "outside", "up"));
 }
 
 TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)
 {
-    save({.ScriptStyles = {Style("New")}, .events = {Dialogue(6000, 6100), Dialogue(100, 5600), InStyle("New")}});
+    save({.ScriptStyles = {Style("New")},
+          .events = {Dialogue(6000, 6100), Dialogue(100, 5600), InStyle("New")}});
     Load(script, {Dialogue(1, 2), Dialogue(3, 4)});
     script.setUndoEnabled(true);
     script.setCurrentRow(1);
@@ -234,7 +248,8 @@ TEST_F(ScriptFileTest, AScriptChoosesAmongTheEnabledDisplayModes)
     settings.UseDirectDraw = settings.UseWindowsResolution = true;
     EXPECT_EQ(modeAfter("PlayResY: 500", {&S::Enable600}), "640x480x32");
     EXPECT_EQ(modeAfter("PlayResY: 600\nPlayDepth: 8", {&S::Enable600, &S::Enable8}), "800x600x8");
-    EXPECT_EQ(modeAfter("PlayDepth: 24", {&S::Enable480, &S::Enable768, &S::Enable8, &S::Enable16}), "1024x768x16");
+    EXPECT_EQ(modeAfter("PlayDepth: 24", {&S::Enable480, &S::Enable768, &S::Enable8, &S::Enable16}),
+              "1024x768x16");
     EXPECT_EQ(modeAfter("", {&S::Enable400, &S::Enable8, &S::Enable32}), "640x400x32");
     EXPECT_EQ(modeAfter("", {}), "640x480x16");
     EXPECT_TRUE(settings.Enable480 && settings.Enable16 && !settings.UseWindowsResolution);

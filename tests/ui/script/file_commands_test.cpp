@@ -1,0 +1,302 @@
+#include "core/script/recent_files.h"
+#include "support/editor.h"
+#include "support/script_files.h"
+#include "support/stand_in_program.h"
+#include "ui/script/frmConverting.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char OneEvent[] = "[Script Info]\nOriginal Script: Us\n[Events]\n"
+                            "Dialogue: Marked=0,0:00:10.00,0:00:12.00,Default,Bo,0000,0000,0000,,Read !\n";
+
+struct FileCommands : EditorTest {
+    /// A changed script of the user's own group, which is saved without asking for credits.
+    void openChanged(const QString& path = {})
+    {
+        settings.DefaultCredits.CredGroup = "Us";
+        open();
+        script.replace({.header = {.OriginalScript = "Us"}, .events = {Dialogue(100, 200, "Mine")}}, path);
+        script.markChanged();
+    }
+
+    void openFile(const QString& path)
+    {
+        dialogs.expectFileDialog(path);
+        choose("mnuOpen");
+    }
+
+    void expectSaveAs(const QString& type, const QString& path)
+    {
+        dialogs.expectDialog([type, path](QDialog& dialog) {
+            auto& files = dynamic_cast<QFileDialog&>(dialog);
+            files.selectNameFilter(files.nameFilters().filter(type).value(0));
+            Find<QLineEdit>(dialog, "fileNameEdit").setText(path);
+            dialog.accept();
+        });
+    }
+
+    [[nodiscard]] QString file(const QString& name) const { return folder.filePath(name); }
+    [[nodiscard]] bool stillUnsaved() const { return script.ScriptChanged() && script.row(0).Text == "Mine"; }
+};
+
+TEST_F(FileCommands, OpeningReportsWhatWasDroppedAndReplaced)
+{
+    settings.AutoBatchReplace = true;
+    settings.BatchReplaceList = {{" !", "!"}};
+    open();
+    EXPECT_FALSE(control<QAction>("mnuSep12").isVisible());
+    const QString path = PutFile(file("R&D.MQL"), QByteArray(OneEvent) + "odd\n");
+    dialogs.expectFileDialog(path);
+    dialogs.expectMessage("1 lines were not recognised, and were discarded");
+    dialogs.expectMessage("1 replacements made");
+    choose("mnuOpen");
+
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read!"));
+    EXPECT_EQ(window->windowTitle(), "Marquill - " + path.toLower());
+    EXPECT_EQ(control<QAction>("mnuHistory1").text(), "&1 " + file("R&&D.MQL"));
+    EXPECT_TRUE(control<QAction>("mnuSep12").isVisible());
+    EXPECT_FALSE(control<QAction>("mnuHistory2").isVisible());
+}
+
+TEST_F(FileCommands, AFileThatCannotBeOpenedLeavesTheScript)
+{
+    openChanged();
+    QDir().mkdir(file("folder.mql"));
+    const std::pair<QString, QString> cases[] = {
+        {"show", "No file extension found"},       {"a.b/show", "Unrecognised file extension."},
+        {file("gone.mql"), "no longer exists"},    {file("gone.txt"), "does not exist in specified location"},
+        {file("folder.mql"), "could not be read"}, {file("show.js"), "xlatr.exe does not exist"},
+    };
+    for (const auto& [path, message] : cases) {
+        dialogs.expectMessage(message);
+        window->beginWork(path);
+    }
+    EXPECT_TRUE(stillUnsaved());
+    EXPECT_TRUE(settings.RecentFiles.isEmpty());
+}
+
+TEST_F(FileCommands, NothingThrowsAwayAScriptThatWasNotSaved)
+{
+    settings.RecentFiles = {PutFile(file("other.mql"), OneEvent)};
+    openChanged();
+    for (const char* item : {"mnuNew", "mnuOpen", "mnuHistory1", "mnuExit"}) {
+        dialogs.expectMessage("Save changes?", QMessageBox::Cancel);
+        choose(item);
+
+        script.markSaved({});
+        script.markChanged();
+        dialogs.expectMessage("Save changes?", QMessageBox::Yes);
+        dialogs.expectFileDialog({});
+        choose(item);
+
+        script.markSaved(file("none/a.mql"));
+        script.markChanged();
+        dialogs.expectMessage("Save changes?", QMessageBox::Yes);
+        dialogs.expectMessage("Cannot Save - Bad Filename");
+        choose(item);
+        EXPECT_TRUE(stillUnsaved() && window->isVisible()) << item;
+    }
+    settings.ReverseCollisions = true;
+    dialogs.expectMessage("Save changes?", QMessageBox::No);
+    choose("mnuNew");
+    EXPECT_EQ(script.contents(), ScriptContents({.header = {.ScriptCollisions = true}}));
+}
+
+TEST_F(FileCommands, ARecentFileIsTheOneChosenThoughASaveMovesIt)
+{
+    settings.RecentFiles = {PutFile(file("other.mql"), OneEvent)};
+    openChanged();
+    dialogs.expectMessage("Save changes?", QMessageBox::Yes);
+    dialogs.expectFileDialog(file("new.txt"));
+    choose("mnuHistory1");
+    EXPECT_EQ(script.ScriptPath(), file("other.mql"));
+    EXPECT_TRUE(BytesOf(file("new.txt.mql")).contains("Mine"));
+
+    for (const QString path : {"b", "c", "B", "d"})
+        UpdateHistory(settings, path);
+    EXPECT_THAT(settings.RecentFiles, ElementsAre("d", "B", "c", file("other.mql")));
+}
+
+TEST_F(FileCommands, SaveAsTakesTheNewPathOnlyOnceItIsWritten)
+{
+    const QString imported = PutFile(file("notes.txt"), "words");
+    const QString target = PutFile(file("taken.mql"), "old");
+    openChanged(imported);
+    const auto saveOver = [&](QMessageBox::StandardButton answer) {
+        dialogs.expectFileDialog(target);
+        dialogs.expectMessage("Overwrite existing file?", answer);
+    };
+    saveOver(QMessageBox::No);
+    choose("mnuSave");
+    {
+        const FullDisk full(100);
+        saveOver(QMessageBox::Yes);
+        dialogs.expectMessage("could not be written");
+        choose("mnuSave");
+    }
+    EXPECT_TRUE(stillUnsaved() && script.ScriptPath() == imported && settings.RecentFiles.isEmpty());
+    EXPECT_EQ(BytesOf(target) + BytesOf(imported), "oldwords");
+
+    saveOver(QMessageBox::Yes);
+    choose("mnuSave");
+    EXPECT_TRUE(!script.ScriptChanged() && script.ScriptPath() == target);
+    EXPECT_EQ(control<QAction>("mnuHistory1").text(), "&1 " + target);
+}
+
+TEST_F(FileCommands, AForeignScriptIsConvertedUnderAFreeName)
+{
+    const StandInProgram converter(file("xlatr.exe"), R"(cp "$3" "$5.mql")");
+    const QString source = PutFile(file("a 'b' & c.JS"), OneEvent);
+    PutFile(file("A 'B' & C.mql"), "mine");
+    PutFile(file("xlatrerr.log"), "stale");
+    open();
+    openFile(source);
+    EXPECT_THAT(converter.runs(),
+                ElementsAre(QStringList{"-nobanner", "mql", source, "-", file("a 'b' & c_1")}));
+    EXPECT_THAT(settings.RecentFiles, ElementsAre(file("a 'b' & c_1.mql")));
+    EXPECT_EQ(script.EventCount(), 1);
+    EXPECT_FALSE(QFile::exists(file("xlatrerr.log")));
+}
+
+TEST_F(FileCommands, AForeignSaveCountsOnlyWhenTheConverterSucceeds)
+{
+    openChanged();
+    dialogs.expectMessage("Save changes?", QMessageBox::Yes);
+    expectSaveAs("ZeroG", file("show.ZEG"));
+    dialogs.expectMessage("xlatr.exe failed to convert script");
+    choose("mnuExit");
+    EXPECT_TRUE(stillUnsaved() && window->isVisible());
+
+    const StandInProgram converter(file("xlatr.exe"));
+    expectSaveAs("ZeroG", file("show.ZEG"));
+    choose("mnuSaveAs");
+    EXPECT_THAT(converter.runs(),
+                ElementsAre(QStringList{"-nobanner", "zeg", file("convrted.mql"), "-", file("show")}));
+    EXPECT_TRUE(BytesOf(file("convrted.mql")).contains("Mine"));
+    EXPECT_TRUE(!script.ScriptChanged() && script.ScriptPath().isEmpty());
+}
+
+TEST_F(FileCommands, AConverterThatHangsCanBeStopped)
+{
+    const StandInProgram converter(file("xlatr.exe"), "exec sleep 600");
+    openChanged();
+    QTimer::singleShot(0, window.get(),
+                       [this] { Click(control<frmConverting>("frmConverting"), "btnCancel"); });
+    window->beginWork(file("show.js"));
+    EXPECT_TRUE(stillUnsaved());
+}
+
+TEST_F(FileCommands, InsertAsksWhenTheEventsAreToStart)
+{
+    open({Dialogue(5999, 7000, "Mine")});
+    dialogs.expectFileDialog(PutFile(file("more.txt"), "words"));
+    dialogs.expectMessage("Sorry, you can only insert Marquill scripts");
+    choose("mnuInsertScript");
+
+    dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+    dialogs.expectDialog([](QDialog& dialog) {
+        QTest::keyClick(&Find<QLineEdit>(dialog, "mskStart"), '+');
+        Click(dialog, "btnOK");
+    });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("0:01:00.00", "0:00:59.99"));
+    EXPECT_TRUE(script.ScriptChanged() && settings.RecentFiles.isEmpty());
+}
+
+TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
+{
+    openChanged();
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::No}) {
+        EXPECT_TRUE(stillUnsaved());
+        dialogs.expectFileDialog(PutFile(file("lines.txt"), "Ana:\tone\rtwo\nthree"));
+        dialogs.expectMessage(file("convrted.txt"));
+        dialogs.expectMessage("About to load converted file.", answer);
+        choose("mnuConvToDOS");
+    }
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("one", "two", "three"));
+}
+
+TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
+{
+    openChanged();
+    auto& timer = control<QTimer>("Timer1");
+    const auto tick = [&](int seconds) {
+        for (int second = 0; second < seconds && timer.isActive(); ++second)
+            QMetaObject::invokeMethod(&timer, "timeout");
+    };
+    EXPECT_FALSE(timer.isActive());
+    dialogs.expectMessage(file("autosave.mql"));
+    choose("mnuAutoSave");
+    tick(590);
+    EXPECT_FALSE(QFile::exists(file("autosave.mql")));
+    tick(11);
+    EXPECT_TRUE(BytesOf(file("autosave.mql")).contains("Mine"));
+    EXPECT_TRUE(stillUnsaved() && script.ScriptPath().isEmpty() && timer.isActive());
+    choose("mnuAutoSave");
+    EXPECT_FALSE(timer.isActive() || settings.Autosave);
+}
+
+TEST_F(FileCommands, SavingOffersTheCreditsByWhoseScriptItIs)
+{
+    settings.DefaultCredits = {.CredGroup = "Us", .CredTitle = "Series"};
+    open();
+    struct Case {
+        QString maker, updaters;
+        QString shown; ///< Group, title, updaters and whether the title can be changed; empty for no window.
+    };
+    const Case cases[] = {
+        {"", "Them", "Us|Series||1"},          {"Us", "", ""},          {"Them", "Users", ""},
+        {"<unknown>", "", "<unknown>|T|Us|1"}, {"us", "", "us|T|Us|0"}, {"Them", "US", "Them|T|US, Us|0"},
+    };
+    for (const Case& each : cases) {
+        script.replace(
+            {.header = {.Title = "T", .OriginalScript = each.maker, .ScriptUpdatedBy = each.updaters}},
+            file("a.mql"));
+        if (!each.shown.isEmpty())
+            dialogs.expectDialog([&](QDialog& dialog) {
+                const auto& title = Find<QLineEdit>(dialog, "txtTitle");
+                EXPECT_EQ(QStringList({Find<QLineEdit>(dialog, "txtGroup").text(), title.text(),
+                                       Find<QLineEdit>(dialog, "txtUpdGroup").text(),
+                                       QString::number(title.isEnabled())})
+                              .join(u'|'),
+                          each.shown);
+                Click(dialog, "btnCancel");
+            });
+        choose("mnuSave");
+    }
+    EXPECT_TRUE(BytesOf(file("a.mql")).contains("Script Updated By: US, Us\r\n"));
+}
+
+TEST_F(FileCommands, TypedCreditsAreTrimmedAndKeptOnOneLine)
+{
+    open();
+    dialogs.expectDialog([](QDialog& dialog) {
+        EXPECT_FALSE(Find<QWidget>(dialog, "txtUpdates").isEnabled());
+        Find<QLineEdit>(dialog, "txtGroup").setText("  Our group ");
+        Find<QPlainTextEdit>(dialog, "txtSynch").setPlainText("one\ntwo ");
+        Click(dialog, "btnOK");
+    });
+    choose("mnuDefCredits");
+    EXPECT_EQ(settings.DefaultCredits, Credits({.CredGroup = "Our group", .CredSynch = "one\\ntwo"}));
+    EXPECT_FALSE(script.ScriptChanged());
+
+    dialogs.expectDialog([](QDialog& dialog) {
+        EXPECT_EQ(Find<QPlainTextEdit>(dialog, "txtSynch").toPlainText(), "one\ntwo");
+        Click(dialog, "btnOK");
+    });
+    choose("mnuScriptCredits");
+    EXPECT_EQ(script.header(), ScriptHeader({.OriginalScript = "Our group", .SynchPoint = "one\\ntwo"}));
+    EXPECT_TRUE(script.ScriptChanged());
+}
+
+} // namespace
