@@ -16,6 +16,7 @@
 #include "ui/playback/playback_commands.h"
 #include "ui/prefs/preferences_command.h"
 #include "ui/script/autosave.h"
+#include "ui/script/export_commands.h"
 #include "ui/script/open_commands.h"
 #include "ui/script/save_commands.h"
 #include "ui/shell/editor_layout.h"
@@ -56,6 +57,7 @@ struct frmMain::Members {
     SaveCommands saving{workspace};
     OpenCommands opening{workspace, saving};
     Autosave autosave{workspace};
+    ExportCommands exporting{workspace, [] { return std::nullopt; }};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     PreferencesCommand preferences{workspace};

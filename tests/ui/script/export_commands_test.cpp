@@ -1,0 +1,151 @@
+#include "support/editor.h"
+#include "support/recorded_processes.h"
+#include "support/script_files.h"
+#include "support/stand_in_program.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Exporting : EditorTest {
+    void addToBatch(QDialog& batch, const QString& path)
+    {
+        dialogs.expectFileDialog(PutFile(path, "script"));
+        Click(batch, "cmdAdd");
+    }
+
+    void setBox(const char* name, const QString& text) const { control<QLineEdit>(name).setText(text); }
+    [[nodiscard]] QString warning() const { return control<QLabel>("lblWarning").text(); }
+
+    QString target = folder.filePath("out.txt");
+};
+
+TEST_F(Exporting, TheTextWindowStaysUntilItHasWrittenAndKeepsItsOptions)
+{
+    open();
+    script.replace({.events = {Dialogue(0, 1, "Café")}, .encoding = TextEncoding::Windows1252});
+    choose("mnuSaveAsText");
+    const auto& options = control<QDialog>("frmSaveText");
+    Click(options, "chkHeader");
+    Click(options, "chkComma");
+    setBox("txtNrChars", "54.4");
+    dialogs.expectMessage("must be 55 or more");
+    Click(options, "btnOK");
+    setBox("txtNrChars", "54.6");
+    dialogs.expectFileDialog({});
+    Click(options, "btnOK");
+    EXPECT_TRUE(options.isVisible());
+
+    Click(options, "btnCancel");
+    choose("mnuSaveAsText");
+    dialogs.expectFileDialog(target);
+    Click(options, "btnOK");
+    EXPECT_FALSE(options.isVisible());
+    EXPECT_EQ(BytesOf(target), "\"\",\"Caf\xE9\"\r\n");
+}
+
+TEST_F(Exporting, TimecodesAreCheckedAndMapped)
+{
+    settings.FramesPerSecond = 25;
+    open();
+    dialogs.expectMessage("The grid is empty");
+    choose("mnuSaveVantacap");
+    Load(script, {Dialogue(100, 200, "One"), Dialogue(1100, 1200, "Two")});
+    choose("mnuSaveVantacap");
+    Click(*window, "cmdSave");
+    EXPECT_EQ(warning(), "Error: Requested duration is zero");
+
+    Click(*window, "cmdGrabRow1");
+    script.setCurrentRow(1);
+    Click(*window, "cmdGrabRow2");
+    setBox("txtFirst1", "10:00:00.24");
+    setBox("txtSecond1", "10:00:10.25");
+    Click(*window, "cmdSave");
+    EXPECT_EQ(warning(), "Error: invalid number of frames given in timecode");
+
+    setBox("txtSecond1", "10:00:10.24");
+    dialogs.expectFileDialog(target);
+    Click(*window, "cmdSave");
+    EXPECT_EQ(BytesOf(target), "10:00:00:24\t10:00:01:24\tOne\r\n\r\n10:00:10:24\t10:00:11:24\tTwo\r\n\r\n");
+    EXPECT_FALSE(script.ScriptChanged());
+    choose("mnuSaveVantacap");
+    EXPECT_EQ(control<QLineEdit>("txtFirst1").text(), "00:00:00.00");
+}
+
+TEST_F(Exporting, AutoRampRetimesInOneStepOrSaysWhyNot)
+{
+    open({Dialogue(100, 200, "{\\k40}a{\\k60}b")});
+    choose("mnuAutoRampShift");
+    EXPECT_FALSE(control<QWidget>("cmdGrabFromWav1").isVisible() ||
+                 control<QWidget>("chkAddNames").isVisible());
+    Click(*window, "chkAutoRamp");
+    Click(*window, "cmdGrabFromWav1");
+    EXPECT_EQ(warning(), "Error: You are not currently timing from wav");
+
+    setBox("txtSecond2", "10:00:01.00");
+    setBox("txtSecond1", "09:00:00.00");
+    Click(*window, "cmdSave");
+    EXPECT_TRUE(warning().contains("9:59:59.99"));
+    EXPECT_FALSE(script.ScriptChanged());
+
+    setBox("txtSecond1", "00:00:02.00");
+    Click(*window, "cmdSave");
+    EXPECT_EQ(script.row(0), Dialogue(200, 400, "{\\k80}a{\\k120}b"));
+    EXPECT_EQ(script.history().nextUndo()->Desc, "Auto ramp and shift");
+    EXPECT_FALSE(control<QDialog>("frmSaveVantacap").isVisible());
+}
+
+TEST_F(Exporting, ABatchLeavesTheScriptsThatFailedListed)
+{
+    const StandInProgram converter(folder.filePath("xlatr.exe"), R"(case "$5" in *two*) status=1;; esac)");
+    const QString first = folder.filePath("o n e.mql");
+    const QString second = folder.filePath("'two' & $x.mql");
+    settings.BatchConvUseSameDir = false;
+    open();
+    dialogs.expectDialog([&](QDialog& batch) {
+        Find<QComboBox>(batch, "cmbFormat").setCurrentText("Macsub (.scr)");
+        Find<QLineEdit>(batch, "txtDefaultDir").setText("/typed");
+        for (const QString& path : {first, second, folder.filePath("three.js")})
+            addToBatch(batch, path);
+        dialogs.expectMessage("1 scripts failed to convert");
+        Click(batch, "cmdConvert");
+        const auto& list = Find<QTableWidget>(batch, "Grid1");
+        EXPECT_EQ(list.item(0, 0)->text() + list.item(1, 0)->text(), second);
+        Click(batch, "cmdClose");
+    });
+    choose("mnuBatch");
+    EXPECT_THAT(converter.runs(), ElementsAre(QStringList{"-dumpaspvals", "all", "-nobanner", "scr", first,
+                                                          "-", "/typed/o n e"},
+                                              testing::_, testing::_));
+}
+
+TEST_F(Exporting, TheBatchWindowShowsScriptsAndTheLogInTheTextEditor)
+{
+    const auto& processes = RecordedProcesses::installIn(devices);
+    const QString source = folder.filePath("a & b.js");
+    const QString log = folder.filePath("xlatrerr.log");
+    open();
+    dialogs.expectDialog([&](QDialog& batch) {
+        Click(batch, "cmdEdit");
+        addToBatch(batch, source);
+        Click(batch, "cmdEdit");
+        dialogs.expectMessage("xlatr.exe does not exist");
+        Click(batch, "cmdConvert");
+        dialogs.expectMessage("No error log");
+        Click(batch, "cmdViewLog");
+        PutFile(log, "complaint");
+        Click(batch, "cmdViewLog");
+        Click(batch, "cmdRemove");
+        Click(batch, "cmdEdit");
+        Click(batch, "cmdClose");
+    });
+    choose("mnuBatch");
+    EXPECT_THAT(processes.editedFiles, ElementsAre(source, log));
+}
+
+} // namespace
