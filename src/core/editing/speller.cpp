@@ -6,8 +6,8 @@
 
 namespace {
 
-/// No dictionary holds a longer word, and looking for its neighbours would take long.
-constexpr qsizetype LongestWord = 100;
+/// A longer word is hardly a slip, and looking for its neighbours would take long.
+constexpr qsizetype LongestWord = 40;
 
 bool DifferOnlyInCase(const QString& one, const QString& other)
 {
@@ -76,8 +76,14 @@ QStringList Speller::suggestions(const QString& word) const
     found.sort();
     for (const MainDictionary& dictionary : main_)
         found += dictionary.suggest(word);
-    found.removeDuplicates();
     found.removeIf([&](const QString& suggestion) { return !isWanted(word, suggestion); });
+    if (settings_.Phonetic) {
+        for (const QString& respelt : Respellings(word)) {
+            if (const QString candidate = InCaseOf(word, respelt); knows(candidate))
+                found.append(candidate);
+        }
+    }
+    found.removeDuplicates();
     return found;
 }
 

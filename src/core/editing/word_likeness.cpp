@@ -28,6 +28,24 @@ constexpr std::array<std::pair<const char*, const char*>, 18> Spellings = {{
     {"gi", "ji"},
 }};
 
+/// Each holds the ways to write one sound.
+constexpr std::array Sounds = {"ee ea ie ei", "ai ay ei", "oa ow",  "oo ew ue",      "i y igh",
+                               "er ur ir or", "f ph gh",  "c k ck", "s c z es",      "j g",
+                               "n kn",        "r wr",     "w wh",   "shun tion sion"};
+
+void AddRespellings(const QString& word, QStringList& found)
+{
+    for (const char* sound : Sounds) {
+        const QStringList ways = QString(sound).split(u' ');
+        for (const QString& written : ways) {
+            for (qsizetype at = word.indexOf(written); at >= 0; at = word.indexOf(written, at + 1)) {
+                for (const QString& other : ways)
+                    found.append(word.first(at) + other + word.sliced(at + written.size()));
+            }
+        }
+    }
+}
+
 /// The consonants as they are heard, without doubles; of the vowels only that the word begins with one.
 QString SoundOf(const QString& word)
 {
@@ -88,6 +106,18 @@ bool DifferBySlip(const QString& one, const QString& other)
 bool SoundAlike(const QString& one, const QString& other)
 {
     return SoundOf(one) == SoundOf(other);
+}
+
+QStringList Respellings(const QString& word)
+{
+    QStringList once;
+    AddRespellings(word.toLower(), once);
+    once.removeDuplicates();
+    QStringList found = once;
+    for (const QString& respelt : std::as_const(once))
+        AddRespellings(respelt, found);
+    found.removeDuplicates();
+    return found;
 }
 
 CommonEnds::CommonEnds(QStringView one, QStringView other)

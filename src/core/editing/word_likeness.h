@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 enum class WordCase { Small, Capitalised, AllCapitals, Mixed };
 
@@ -17,6 +17,9 @@ enum class WordCase { Small, Capitalised, AllCapitals, Mixed };
 
 /// By the rough rules of English.
 [[nodiscard]] bool SoundAlike(const QString& one, const QString& other);
+
+/// The word in small letters, with one or two of its sounds spelt another way. Few of these are words.
+[[nodiscard]] QStringList Respellings(const QString& word);
 
 /// How many characters two texts share at the start and, of the rest, at the end. Capitals count.
 struct CommonEnds {

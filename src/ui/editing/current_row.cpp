@@ -10,7 +10,7 @@ void ChangeRowAndPanel(Workspace& workspace, const QString& description,
     Script& script = workspace.script;
     const int row = script.CurrentRow();
     EventRow typed = workspace.panel.typedRow();
-    EventRow stored = script.row(row).Type == EventType::None ? typed : script.row(row);
+    EventRow stored = script.row(row).hasTimes() ? script.row(row) : typed;
     change(typed);
     change(stored);
     ScriptEdit(script, description).set(row, std::move(stored));

@@ -50,7 +50,8 @@ frmSpell::frmSpell(Workspace& workspace, Speller& speller, SpellCheck& check, co
 
     // Under the text box, so that the word can be seen there.
     const QLineEdit& textBox = workspace.panel.txtText();
-    move(textBox.mapToGlobal(QPoint(0, textBox.height())));
+    const int titleBar = workspace.window.geometry().top() - workspace.window.frameGeometry().top();
+    move(textBox.mapToGlobal(QPoint(0, textBox.height() + titleBar)));
 }
 
 void frmSpell::layOut()

@@ -14,6 +14,7 @@ SearchBox::SearchBox(const QString& title, const char* name, const QString& text
     auto* column = new QVBoxLayout(this);
     column->addWidget(box_);
     HoldOneLine(*box_);
+    box_->setMinimumWidth(45 * fontMetrics().averageCharWidth());
     box_->selectAll();
 }
 

@@ -17,8 +17,8 @@ struct Spelling : testing::Test {
     Spelling()
     {
         EXPECT_TRUE(WriteFile(folder.filePath("small.aff"), "SET ISO8859-1\nTRY aeiost\nREP 1\nREP f ph\n"));
-        EXPECT_TRUE(
-            WriteFile(folder.filePath("small.dic"), "7\nthe\ncat\nhello\nphone\nLondon\ndon't\ncaf\xE9\n"));
+        EXPECT_TRUE(WriteFile(folder.filePath("small.dic"),
+                              "8\nleaves\nthe\ncat\nhello\nphone\nLondon\ndon't\ncaf\xE9\n"));
         EXPECT_TRUE(WriteUserDictionary(folder.filePath("own.tlx"), {"Kenji", "sempai"}));
         settings.MainDictionaries = {folder.filePath("missing.dic"), folder.filePath("small.dic")};
         settings.UserDictionaries = {folder.filePath("own.tlx")};
@@ -93,9 +93,9 @@ TEST_F(Spelling, EachOptionBringsItsKindOfSuggestion)
         const char* word;
         const char* suggestion;
     } cases[] = {
-        {&Settings::Typographic, "cas", "cat"},         {&Settings::Typographic, "Senpai", "Sempai"},
-        {&Settings::Phonetic, "fone", "phone"},         {&Settings::Phonetic, "Kengee", "Kenji"},
-        {&Settings::SuggestSplit, "thecat", "the cat"},
+        {&Settings::Typographic, "cas", "cat"},   {&Settings::Typographic, "Senpai", "Sempai"},
+        {&Settings::Phonetic, "Leevs", "Leaves"}, {&Settings::Phonetic, "fone", "phone"},
+        {&Settings::Phonetic, "Kengee", "Kenji"}, {&Settings::SuggestSplit, "thecat", "the cat"},
     };
     const Speller speller(settings);
     for (const auto& each : cases) {
