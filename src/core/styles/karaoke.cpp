@@ -2,6 +2,8 @@
 
 #include "core/base/numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Hundredths ShortestSteppedSyllable = 5;

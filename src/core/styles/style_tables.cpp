@@ -4,6 +4,7 @@
 #include "core/document/script_edit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/textlayout/override_codes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {

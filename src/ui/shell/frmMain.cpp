@@ -26,6 +26,7 @@
 #include "ui/shell/shared_access_keys.h"
 #include "ui/shell/window_sizer.h"
 #include "ui/timing/timing_commands.h"
+#include "ui/styles/style_commands.h"
 
 #include <QCloseEvent>
 
@@ -58,6 +59,7 @@ struct frmMain::Members {
     OpenCommands opening{workspace, saving};
     Autosave autosave{workspace};
     ExportCommands exporting{workspace, [] { return std::nullopt; }};
+    StyleCommands styles{workspace};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     PreferencesCommand preferences{workspace};

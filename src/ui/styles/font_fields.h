@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QLineEdit;
 
 /// The "Font" frame of the style editor and the override dialog: name, size, style, a sample and "Select...".

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -60,14 +61,22 @@ void frmStyles::arrange()
     cells->addWidget(LabelFor(lstLocal, "&Local Styles"), 0, 0);
     cells->addWidget(lstLocal, 1, 0);
     cells->addLayout(buttons, 1, 1);
-    cells->addWidget(LabelFor(lstScript, "Styles from &current script"), 0, 2);
+    QLabel* scriptLabel = LabelFor(lstScript, "Styles from &current script");
+    cells->addWidget(scriptLabel, 0, 2);
     cells->addWidget(lstScript, 1, 2);
     btnEdit->setDefault(true);
+    scriptLabel->installEventFilter(this);
+    btnCopy->installEventFilter(this);
 }
 
 bool frmStyles::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn)
+    // The script's list and Copy have one access key: it leads to the list, and from there it copies.
+    if (event->type() == QEvent::Shortcut && btnCopy->isEnabled()) {
+        btnCopy->click();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn && (watched == lstLocal || watched == lstScript))
         makeCurrent(watched == lstLocal ? StyleList::Local : StyleList::Script);
     return false;
 }

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 StyleCommands::StyleCommands(Workspace& workspace) : workspace_(workspace)
 {
     workspace.commands.bind("mnuDefineStyles", this, &StyleCommands::mnuDefineStyles_Click);
