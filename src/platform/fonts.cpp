@@ -153,7 +153,8 @@ std::optional<QByteArray> FontFileData(const FontChoice& choice)
     const auto family = InstalledFamily(choice.family);
     if (!family)
         return std::nullopt;
-    const Pattern font = MatchFont(*family, choice);
+    // Qt lists a family that comes from several foundries as "Family [foundry]".
+    const Pattern font = MatchFont(family->section(" [", 0, 0), choice);
     if (const QByteArray format = Property(font, FC_FONTFORMAT); format != "TrueType" && format != "CFF")
         return std::nullopt;
     auto bytes = ReadFile(QFile::decodeName(Property(font, FC_FILE)));

@@ -2,6 +2,7 @@
 
 #include "core/base/numbers.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 /// A narrow box for a number. Any text may be typed; one that begins with no number reads as 0.
@@ -15,4 +16,13 @@ public:
 
     [[nodiscard]] double number() const { return LeadingNumber(text()); }
     [[nodiscard]] int integer() const { return LeadingInteger(text()); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        // Later, since the click that brings the focus goes on to place the caret.
+        if (event->reason() == Qt::MouseFocusReason)
+            QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
 };

@@ -16,7 +16,7 @@ struct StyleCommandsTest : EditorTest {
     void manage(const std::function<void(QDialog&)>& steps)
     {
         dialogs.expectDialog([&](QDialog& manager) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&manager));
+            ASSERT_TRUE(QTest::qWaitFor([] { return Focused() == "lstLocal"; }));
             steps(manager);
             Click(manager, "btnClose");
         });
