@@ -25,8 +25,8 @@
 #include "ui/shell/menus.h"
 #include "ui/shell/shared_access_keys.h"
 #include "ui/shell/window_sizer.h"
-#include "ui/timing/timing_commands.h"
 #include "ui/styles/style_commands.h"
+#include "ui/timing/timing_commands.h"
 
 #include <QCloseEvent>
 
