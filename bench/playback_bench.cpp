@@ -67,7 +67,7 @@ struct Show : PlayedScript {
         std::ignore = QTest::qWaitForWindowExposed(window.get());
         run->begin();
         started = Now();
-        run->keyDown('X');
+        run->Form_KeyDown('X');
     }
 
     /// Calls `painted` after the window has painted each frame.

@@ -49,8 +49,8 @@ void PlayedScript::wait(Hundredths time)
 void PlayedScript::press(std::initializer_list<int> keys, Qt::KeyboardModifiers modifiers)
 {
     for (const int key : keys) {
-        run->keyDown(key, modifiers);
-        run->keyUp(key);
+        run->Form_KeyDown(key, modifiers);
+        run->Form_KeyUp(key);
     }
 }
 

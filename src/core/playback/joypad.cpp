@@ -4,32 +4,32 @@
 #include "platform/keys.h"
 
 Joypad::Joypad(Joystick& joystick, const Settings& settings, PlaybackRun& run)
-    : joystick_(joystick),
+    : Joystk1(joystick),
       settings_(settings),
       run_(run)
 {
     connect(&joystick, &Joystick::ButtonDown, this, &Joypad::Joystk1_ButtonDown);
     connect(&joystick, &Joystick::Move, this, &Joypad::Joystk1_Move);
-    connect(&joystick, &Joystick::ButtonUp, this, [this](int button) { run_.keyUp(keyOf(button)); });
-    connect(&joystick, &Joystick::MoveEnded, this, [this](StickDirection way) { run_.keyUp(keyOf(way)); });
+    connect(&joystick, &Joystick::ButtonUp, this, [this](int button) { run_.Form_KeyUp(keyOf(button)); });
+    connect(&joystick, &Joystick::MoveEnded, this, [this](StickDirection way) { run_.Form_KeyUp(keyOf(way)); });
     joystick.setEnabled(true);
 }
 
 Joypad::~Joypad()
 {
-    joystick_.setEnabled(false);
+    Joystk1.setEnabled(false);
 }
 
 void Joypad::Joystk1_ButtonDown(int button)
 {
     if (keyOf(button) != Vk::None)
-        run_.keyDown(keyOf(button));
+        run_.Form_KeyDown(keyOf(button));
 }
 
 void Joypad::Joystk1_Move(StickDirection direction)
 {
     if (keyOf(direction) != Vk::None && run_.state() != PlayState::Paused)
-        run_.keyDown(keyOf(direction));
+        run_.Form_KeyDown(keyOf(direction));
 }
 
 int Joypad::keyOf(int button) const

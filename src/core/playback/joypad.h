@@ -20,7 +20,7 @@ private:
     [[nodiscard]] int keyOf(int button) const;
     [[nodiscard]] int keyOf(StickDirection direction) const;
 
-    Joystick& joystick_;
+    Joystick& Joystk1;
     const Settings& settings_;
     PlaybackRun& run_;
 };

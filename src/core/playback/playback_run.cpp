@@ -75,7 +75,7 @@ void PlaybackRun::Timer1_Timer()
     if (mode_ == PlayMode::Edit) {
         // A restart has set the clock back.
         const Hundredths shown = std::min(time, run_.clock.PlayTime());
-        timing_.followPreview(shown);
+        timing_.UpdatePreview(shown);
         readouts_.UpdateClocks(shown, timing_.EnterDownTime());
     }
 
@@ -92,7 +92,7 @@ void PlaybackRun::Timer1_Timer()
         Timer1.start(pacer_.untilNextPass(run_.stage.Animating()));
 }
 
-void PlaybackRun::keyDown(int key, Qt::KeyboardModifiers modifiers)
+void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     if (state_ == PlayState::Waiting) {
         monitor_.stop();
@@ -118,26 +118,26 @@ void PlaybackRun::keyDown(int key, Qt::KeyboardModifiers modifiers)
     afterInput(mouse);
 }
 
-void PlaybackRun::keyUp(int key)
+void PlaybackRun::Form_KeyUp(int key)
 {
     if (state_ == PlayState::Running)
         timing_.keyUp(key);
 }
 
-void PlaybackRun::mouseDown(QPoint pointer)
+void PlaybackRun::Form_MouseDown(QPoint pointer)
 {
     placing_.mouseDown(pointer);
     present();
 }
 
-void PlaybackRun::mouseMove(QPoint pointer)
+void PlaybackRun::Form_MouseMove(QPoint pointer)
 {
     placing_.mouseMove(pointer);
     if (placing_.isOpen() || placing_.drag())
         present();
 }
 
-void PlaybackRun::mouseUp()
+void PlaybackRun::Form_MouseUp()
 {
     const bool dropped = placing_.drag().has_value();
     placing_.mouseUp();

@@ -46,11 +46,11 @@ public:
     void Timer1_Timer();
 
     /// Keys are virtual-key codes, and the pointer is in pixels of the frame.
-    void keyDown(int key, Qt::KeyboardModifiers modifiers = {});
-    void keyUp(int key);
-    void mouseDown(QPoint pointer);
-    void mouseMove(QPoint pointer);
-    void mouseUp();
+    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
+    void Form_KeyUp(int key);
+    void Form_MouseDown(QPoint pointer);
+    void Form_MouseMove(QPoint pointer);
+    void Form_MouseUp();
 
     [[nodiscard]] PlayState state() const { return state_; }
     [[nodiscard]] const QImage& frame() const { return composer_.frame(); }

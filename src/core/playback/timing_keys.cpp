@@ -94,7 +94,7 @@ void TimingKeys::followClock(Hundredths time)
         StartAt(*item(), time);
 }
 
-void TimingKeys::followPreview(Hundredths time)
+void TimingKeys::UpdatePreview(Hundredths time)
 {
     if (!run_.settings.PlayPrevTF || held())
         return;

@@ -20,7 +20,7 @@ public:
 
     /// Moves on to the first item that has not started. It is the preview that shows which one that is, so
     /// without it only the timing keys move on.
-    void followPreview(Hundredths time);
+    void UpdatePreview(Hundredths time);
 
     /// While Enter is held nothing comes on screen, and the preview stands at this time.
     [[nodiscard]] std::optional<Hundredths> EnterDownTime() const { return EnterDownTime_; }

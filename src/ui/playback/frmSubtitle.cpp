@@ -36,7 +36,7 @@ bool frmSubtitle::event(QEvent* event)
 {
     // Taken here, before Tab is used to move the focus.
     if (event->type() == QEvent::KeyPress) {
-        Form_KeyDown(static_cast<QKeyEvent&>(*event));
+        keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
     return QWidget::event(event);
@@ -59,32 +59,32 @@ void frmSubtitle::closeEvent(QCloseEvent* event)
     run_.stop();
 }
 
+void frmSubtitle::keyPressEvent(QKeyEvent* event)
+{
+    // The key that cleared the start prompt may still be held, and must not start the clock.
+    if (!event->isAutoRepeat() || run_.state() != PlayState::Waiting)
+        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event));
+}
+
 void frmSubtitle::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        run_.keyUp(VirtualKeyOf(*event));
+        run_.Form_KeyUp(VirtualKeyOf(*event));
 }
 
 void frmSubtitle::mousePressEvent(QMouseEvent* event)
 {
-    run_.mouseDown(pointerIn(*event));
+    run_.Form_MouseDown(pointerIn(*event));
 }
 
 void frmSubtitle::mouseMoveEvent(QMouseEvent* event)
 {
-    run_.mouseMove(pointerIn(*event));
+    run_.Form_MouseMove(pointerIn(*event));
 }
 
 void frmSubtitle::mouseReleaseEvent(QMouseEvent* /*event*/)
 {
-    run_.mouseUp();
-}
-
-void frmSubtitle::Form_KeyDown(const QKeyEvent& event)
-{
-    // The key that cleared the start prompt may still be held, and must not start the clock.
-    if (!event.isAutoRepeat() || run_.state() != PlayState::Waiting)
-        run_.keyDown(VirtualKeyOf(event), HeldModifiers(event));
+    run_.Form_MouseUp();
 }
 
 void frmSubtitle::flip(const QRegion& changed)

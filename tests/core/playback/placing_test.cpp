@@ -17,9 +17,9 @@ protected:
 
     void drag(QPoint from, QPoint by)
     {
-        run->mouseDown(from);
-        run->mouseMove(from + by);
-        run->mouseUp();
+        run->Form_MouseDown(from);
+        run->Form_MouseMove(from + by);
+        run->Form_MouseUp();
     }
 
     /// Where the items are, without the guides over them.
@@ -157,10 +157,10 @@ TEST_F(PausedPlacing, ADragOrAModeHoldsThePauseUntilEscapeEndsIt)
 {
     pauseOn({Dialogue(0, 999)});
     const QRect before = place();
-    run->mouseDown(before.center());
-    run->mouseMove({100, 100});
+    run->Form_MouseDown(before.center());
+    run->Form_MouseMove({100, 100});
     press({'P', Vk::Escape});
-    run->mouseUp();
+    run->Form_MouseUp();
     press({'L', 'P', 'G', Vk::Period, Vk::Escape});
     EXPECT_EQ(run->state(), PlayState::Paused);
     EXPECT_FALSE(settings.ShowSnapGrid);

@@ -13,10 +13,10 @@ protected:
 
     void hold(int key, Hundredths time)
     {
-        run->keyDown(key);
+        run->Form_KeyDown(key);
         wait(time);
-        run->keyDown(key);
-        run->keyUp(key);
+        run->Form_KeyDown(key);
+        run->Form_KeyUp(key);
     }
 
     /// As they are written back, such as "*100-200 300-400".
@@ -71,10 +71,10 @@ TEST_F(LiveTiming, SpaceShowsTheLineWhileHeldAndStartsItWhenReleased)
 {
     settings.SpaceTiming = true;
     playThreeLines();
-    run->keyDown(Vk::Space);
+    run->Form_KeyDown(Vk::Space);
     wait(450);
     EXPECT_FALSE(boxOf().isNull());
-    run->keyUp(Vk::Space);
+    run->Form_KeyUp(Vk::Space);
     press({'M'});
     EXPECT_EQ(times(), "450-550 300-400 *500-600");
 }
@@ -96,11 +96,11 @@ TEST_F(LiveTiming, SpaceDownStartsOneLineAfterAnotherWithOrWithoutThePreview)
 TEST_F(LiveTiming, EnterHoldsEverythingBackAndShiftsTheRestAsOneUndoStep)
 {
     playThreeLines();
-    run->keyDown(Vk::Enter);
+    run->Form_KeyDown(Vk::Enter);
     wait(130);
     EXPECT_TRUE(boxOf().isNull());
     press({'P', Vk::Enter, 'P', Vk::Space});
-    run->keyUp(Vk::Enter);
+    run->Form_KeyUp(Vk::Enter);
     wait(1);
     EXPECT_FALSE(boxOf().isNull());
     hold(Vk::Enter, 9);
