@@ -32,7 +32,8 @@ QRect Play(const Desktop& desktop, const QString& key)
 TEST(Program, ALineDraggedOnAScaledScreenPlaysAgainWhereItWasDropped)
 {
     Desktop desktop({1280, 960});
-    ASSERT_TRUE(WriteFile(desktop.path("MARQUI32.INI"), "[MARQUILL 4]\r\nDirectdraw=-1\r\nPlayResY= 480\r\n"));
+    ASSERT_TRUE(
+        WriteFile(desktop.path("MARQUI32.INI"), "[MARQUILL 4]\r\nDirectdraw=-1\r\nPlayResY= 480\r\n"));
     ASSERT_TRUE(WriteFile(desktop.path("line.mql"), OneLine));
     desktop.start({desktop.path("line.mql")});
 

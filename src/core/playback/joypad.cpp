@@ -11,7 +11,8 @@ Joypad::Joypad(Joystick& joystick, const Settings& settings, PlaybackRun& run)
     connect(&joystick, &Joystick::ButtonDown, this, &Joypad::Joystk1_ButtonDown);
     connect(&joystick, &Joystick::Move, this, &Joypad::Joystk1_Move);
     connect(&joystick, &Joystick::ButtonUp, this, [this](int button) { run_.Form_KeyUp(keyOf(button)); });
-    connect(&joystick, &Joystick::MoveEnded, this, [this](StickDirection way) { run_.Form_KeyUp(keyOf(way)); });
+    connect(&joystick, &Joystick::MoveEnded, this,
+            [this](StickDirection way) { run_.Form_KeyUp(keyOf(way)); });
     joystick.setEnabled(true);
 }
 

@@ -87,7 +87,8 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     connect(&script, &Script::pathChanged, this, &frmMain::showScriptPath);
     connect(&members_->opening, &OpenCommands::statusChanged, members_->regions, &EditorLayout::showStatus);
     connect(&members_->opening, &OpenCommands::playFrameChanged, this, &frmMain::applySettings);
-    connect(&members_->playback, &PlaybackCommands::playingChanged, &members_->autosave, &Autosave::setSuspended);
+    connect(&members_->playback, &PlaybackCommands::playingChanged, &members_->autosave,
+            &Autosave::setSuspended);
     connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
     connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
     connect(&members_->preferences, &PreferencesCommand::settingsChanged, this, &frmMain::applySettings);
