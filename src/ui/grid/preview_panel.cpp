@@ -30,10 +30,10 @@ int PreviewLeft(const SubtitleLayout& layout, int frameWidth)
 {
     const StyleDef& style = layout.Style;
     const qint64 spare = qint64{frameWidth} - style.MarginL - style.MarginR - layout.Width;
-    const HorizontalPlace place = HorizontalPlaceOf(style.Alignment);
-    const qint64 indent = place == HorizontalPlace::Right    ? spare - 12
-                          : place == HorizontalPlace::Centre ? Half(spare - 8) - 2
-                                                             : -1;
+
+    // The two low bits decide, so the alignments that have no meaning, such as 4 and 8, stand at the left.
+    const int place = style.Alignment & 3;
+    const qint64 indent = place == 3 ? spare - 12 : place == 2 ? Half(spare - 8) - 2 : -1;
     return static_cast<int>(std::clamp<qint64>(style.MarginL + indent, -MaxTextExtent, MaxTextExtent));
 }
 

@@ -20,7 +20,7 @@ protected:
 
 TEST(PreviewLeft, FollowsAlignmentAndMargins)
 {
-    for (const auto& [alignment, left] : {std::pair{1, 29}, {6, 214}, {11, 398}}) {
+    for (const auto& [alignment, left] : {std::pair{1, 29}, {6, 214}, {11, 398}, {8, 29}}) {
         const SubtitleLayout layout{.Style = {.Alignment = alignment, .MarginL = 30, .MarginR = 30},
                                     .Width = 200};
         EXPECT_EQ(PreviewLeft(layout, 640), left);
