@@ -93,6 +93,7 @@ void frmJoyConfig::fillLists()
     List2->setHeaderHidden(true);
     List2->setRootIsDecorated(false);
     List2->setAllColumnsShowFocus(true);
+    List2->header()->setStretchLastSection(false);
     List2->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     List2->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 }

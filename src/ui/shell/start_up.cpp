@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
@@ -31,12 +33,15 @@ Result<void> CheckFonts()
                 "Required fonts missing");
 }
 
-Settings LoadSettings(const Devices& devices)
+/// Asking the sound system and the desktop is slow, so it is done once the windows have been painted.
+void SurveyMachineSoon(frmMain& window, Settings& settings, Devices& devices)
 {
-    Settings settings = SetDefaults(QApplication::primaryScreen()->size());
-    ReadIniFile(devices.folders, settings);
-    FitToPeakMeters(settings, static_cast<int>(devices.sound->PeakMeters().size()));
-    return settings;
+    constexpr std::chrono::milliseconds wellWithinTheSplash(500);
+    QTimer::singleShot(wellWithinTheSplash, &window, [&] {
+        FitToPeakMeters(settings, static_cast<int>(devices.sound->PeakMeters().size()));
+        if (!IsFileTypeKnown())
+            AssociateFileType(devices, window, [](const Result<void>&) {}); // Unasked for, so never reported.
+    });
 }
 
 /// Logging out asks the same question as closing the window.
@@ -69,13 +74,13 @@ int RunProgram(const QStringList& arguments)
     splash.show();
 
     Devices devices = OpenDevices(QApplication::applicationDirPath());
-    Settings settings = LoadSettings(devices);
+    Settings settings = SetDefaults(QApplication::primaryScreen()->size());
+    ReadIniFile(devices.folders, settings);
     Script script;
     StartNewScript(script, settings);
     frmMain window(settings, script, devices);
     window.ArrangeMainWindow();
-    if (!IsFileTypeKnown())
-        AssociateFileType(devices, window, [](const Result<void>&) {}); // Unasked for, so never reported.
+    SurveyMachineSoon(window, settings, devices);
 
     QObject::connect(&splash, &frmSplash::SplashDone, &window,
                      [&] { window.beginWork(CommandLinePath(arguments)); });
