@@ -1,7 +1,9 @@
 #include "platform/files.h"
 #include "support/desktop.h"
 #include "support/printers.h"
+#include "support/sandbox.h"
 
+#include <QFile>
 #include <gmock/gmock.h>
 
 namespace {
@@ -23,6 +25,25 @@ TEST(Program, StartsEndsAndKeepsItsSettings)
 
     desktop.start();
     EXPECT_EQ(ExitThroughTheMenu(desktop), first);
+}
+
+TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
+{
+    Desktop desktop;
+    ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), desktop.path("My Tour.mql")));
+    desktop.start({desktop.path("My Tour.mql")});
+    desktop.waitForWindow("my tour.mql");
+
+    desktop.press({"ctrl+a", "alt+F4"});
+    desktop.waitForWindow("Script changed");
+    desktop.press({"Escape"});
+    desktop.waitForWindow("my tour.mql");
+    EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
+
+    desktop.press({"alt+F4"});
+    desktop.waitForWindow("Script changed");
+    desktop.press({"alt+n"});
+    EXPECT_EQ(desktop.waitForExit(), 0);
 }
 
 } // namespace

@@ -7,16 +7,16 @@ namespace {
 constexpr int UsualHeight = 480;
 
 constexpr std::array ResolutionModes = {
-    DisplayMode{400, &Settings::Enable400, {480, 600, 768}},
-    DisplayMode{480, &Settings::Enable480, {600, 768, 400}},
-    DisplayMode{600, &Settings::Enable600, {768, 480, 400}},
-    DisplayMode{768, &Settings::Enable768, {600, 480, 400}},
+    DisplayMode{400, &Settings::Enable400, {400, 480, 600, 768}},
+    DisplayMode{480, &Settings::Enable480, {480, 600, 768, 400}},
+    DisplayMode{600, &Settings::Enable600, {600, 768, 480, 400}},
+    DisplayMode{768, &Settings::Enable768, {768, 600, 480, 400}},
 };
 
 constexpr std::array DepthModes = {
-    DisplayMode{8, &Settings::Enable8, {16, 24}},
-    DisplayMode{16, &Settings::Enable16, {24, 8}},
-    DisplayMode{24, &Settings::Enable24, {16, 8}},
+    DisplayMode{8, &Settings::Enable8, {8, 16, 24}},
+    DisplayMode{16, &Settings::Enable16, {16, 24, 8}},
+    DisplayMode{24, &Settings::Enable24, {24, 16, 8}},
 };
 
 int CurrentHeight(const Settings& settings)
@@ -53,25 +53,28 @@ const DisplayMode& CurrentMode(const Settings& settings, const DisplayModeGroup&
 
 DisplayModeGroup Resolutions()
 {
-    return {ResolutionModes, CurrentHeight, ChooseHeight};
+    return {ResolutionModes, {480, 400, 600, 768}, CurrentHeight, ChooseHeight};
 }
 
 DisplayModeGroup ColourDepths()
 {
-    return {DepthModes, CurrentDepth, ChooseDepth};
+    return {DepthModes, {16, 24, 8}, CurrentDepth, ChooseDepth};
+}
+
+std::optional<int> NearestEnabledMode(const Settings& settings, const DisplayModeGroup& group, int value)
+{
+    const auto wanted = std::ranges::find(group.modes, value, &DisplayMode::value);
+    for (const int tried : wanted != group.modes.end() ? wanted->tried : group.otherwise)
+        for (const DisplayMode& mode : group.modes)
+            if (mode.value == tried && settings.*mode.enabled)
+                return tried;
+    return std::nullopt;
 }
 
 void ChooseEnabledMode(Settings& settings, const DisplayModeGroup& group)
 {
-    const auto isEnabled = [&](int value) {
-        return std::ranges::any_of(group.modes, [&](const DisplayMode& mode) {
-            return mode.value == value && settings.*mode.enabled;
-        });
-    };
-    const DisplayMode& current = CurrentMode(settings, group);
-    const auto* other = std::ranges::find_if(current.fallBack, isEnabled);
-    const bool stays = settings.*current.enabled || other == current.fallBack.end();
-    group.choose(settings, stays ? current.value : *other);
+    const int current = group.current(settings);
+    group.choose(settings, NearestEnabledMode(settings, group, current).value_or(current));
 }
 
 void EnableChosenModes(Settings& settings)
