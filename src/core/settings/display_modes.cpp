@@ -14,9 +14,10 @@ constexpr std::array ResolutionModes = {
 };
 
 constexpr std::array DepthModes = {
-    DisplayMode{8, &Settings::Enable8, {8, 16, 24}},
-    DisplayMode{16, &Settings::Enable16, {16, 24, 8}},
-    DisplayMode{24, &Settings::Enable24, {24, 16, 8}},
+    DisplayMode{8, &Settings::Enable8, {8, 16, 24, 32}},
+    DisplayMode{16, &Settings::Enable16, {16, 24, 32, 8}},
+    DisplayMode{24, &Settings::Enable24, {24, 32, 16, 8}},
+    DisplayMode{32, &Settings::Enable32, {32, 24, 16, 8}},
 };
 
 int CurrentHeight(const Settings& settings)
@@ -58,7 +59,7 @@ DisplayModeGroup Resolutions()
 
 DisplayModeGroup ColourDepths()
 {
-    return {DepthModes, {16, 24, 8}, CurrentDepth, ChooseDepth};
+    return {DepthModes, {16, 24, 32, 8}, CurrentDepth, ChooseDepth};
 }
 
 std::optional<int> NearestEnabledMode(const Settings& settings, const DisplayModeGroup& group, int value)

@@ -15,6 +15,7 @@ struct ModeControls {
     const char* caption;
     const char* enableBox;
     const char* focusHelpEnding = "";
+    bool offered = true;
 };
 
 struct ModeFrameDescription {
@@ -22,7 +23,7 @@ struct ModeFrameDescription {
     const char* caption;
     DisplayModeGroup group;
     bool choosesAtOnce;
-    std::vector<ModeControls> controls; ///< In the order of the group's modes; any more are never offered.
+    std::vector<ModeControls> controls; ///< In the order of the group's modes.
     const char* optionHelp;
     const char* enableHelp;
 };
@@ -56,7 +57,7 @@ ModeFrameDescription DepthFrame()
         .controls = {{"OptDepth8", "8-bit (2&56 colours)", "chkEnable8"},
                      {"optDepth16", "&16-bit (32k colours)", "chkEnable16"},
                      {"optDepth24", "&24-bit (16M colours)", "chkEnable24"},
-                     {"optDepth32", "&32-bit (24-bit + alpha)", "chkEnable32"}},
+                     {"optDepth32", "&32-bit (24-bit + alpha)", "chkEnable32", "", false}},
         .optionHelp = "Select the colour depth you want to use during script playback. You can only select "
                       "the colour depths you have enabled (ticked).",
         .enableHelp = "Only enable (tick) the Directdraw colour depths you want to use. This will prevent "
@@ -100,12 +101,12 @@ private:
     QCheckBox* makeEnableBox(OptionPage& page, const ModeFrameDescription& description, int id)
     {
         const ModeControls& controls = description.controls[id];
-        const DisplayMode* mode = id < std::ssize(group_.modes) ? &group_.modes[id] : nullptr;
-        auto* box =
-            page.box({controls.enableBox, "", description.enableHelp}, mode && settings_.*mode->enabled);
+        const DisplayMode* mode = &group_.modes[id];
+        auto* box = page.box({controls.enableBox, "", description.enableHelp},
+                             controls.offered && settings_.*mode->enabled);
         box->setAccessibleName("Enable " + QString(controls.caption).remove(u'&'));
         page.explain(box, QString(description.enableHelp) + controls.focusHelpEnding, QEvent::FocusIn);
-        box->setEnabled(mode != nullptr);
+        box->setEnabled(controls.offered);
         options_->button(id)->setEnabled(box->isChecked());
         connect(box, &QCheckBox::toggled, this, [this, mode, id](bool ticked) {
             settings_.*mode->enabled = ticked;
