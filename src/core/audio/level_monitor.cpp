@@ -93,3 +93,8 @@ void LevelMonitor::followClock()
         emit armed();
     }
 }
+
+Failure InputLost()
+{
+    return {"The sound input is no longer available", "Sound input lost"};
+}

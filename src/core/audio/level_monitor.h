@@ -59,3 +59,6 @@ private:
     std::chrono::milliseconds start_{};
     std::optional<std::chrono::minutes> limit_;
 };
+
+/// What the user is told after LevelMonitor::inputLost.
+[[nodiscard]] Failure InputLost();

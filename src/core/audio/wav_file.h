@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/time_text.h"
 #include "platform/sound.h"
 
 #include <QByteArray>
@@ -18,6 +19,12 @@ struct WavFile {
     qint64 dataOffset = 0;
     qint64 frameCount = 0; ///< As the header has it; the file may be shorter.
 };
+
+/// The frame that is heard this long after the first.
+[[nodiscard]] inline qint64 FrameAt(const WavFile& wav, Hundredths time)
+{
+    return qint64{time} * wav.format.rate / OneSecond;
+}
 
 /// Accepts uncompressed sound of any rate, depth and number of channels.
 [[nodiscard]] Result<WavFile> ReadWavHeader(const QString& path);

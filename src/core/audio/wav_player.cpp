@@ -36,8 +36,7 @@ Result<void> WavPlayer::play(const WavFile& wav, qint64 first, qint64 end)
 
 Result<void> WavPlayer::playSection(const WavFile& wav, Hundredths start, Hundredths end)
 {
-    const auto frameAt = [&](qint64 time) { return time * wav.format.rate / OneSecond; };
-    return play(wav, frameAt(start), frameAt(end));
+    return play(wav, FrameAt(wav, start), FrameAt(wav, end));
 }
 
 Result<void> WavPlayer::playFile(const QString& path)

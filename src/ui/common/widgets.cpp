@@ -5,6 +5,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
 QLabel* LabelFor(QWidget* control, const QString& caption)
 {
     auto* label = new QLabel(caption);

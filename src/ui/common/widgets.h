@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <utility>
 
 class QDialog;
@@ -17,6 +18,8 @@ template <typename Widget, typename... Arguments>
     widget->setObjectName(name);
     return widget;
 }
+
+void SetEnabled(std::initializer_list<QWidget*> controls, bool enabled);
 
 /// A label whose access key leads to the control.
 [[nodiscard]] QLabel* LabelFor(QWidget* control, const QString& caption);

@@ -95,10 +95,21 @@ void PreviewPane::showPreview()
     lblPreview_->setText("Preview");
 }
 
-void PreviewPane::setSpinnersEnabled(bool enabled)
+void PreviewPane::setCaptionBold(bool bold)
 {
-    for (SpinButton* spinner : {spnHeight_, spnMarginL_, spnMarginR_})
-        spinner->setEnabled(enabled);
+    QFont caption = lblPreview_->font();
+    caption.setBold(bold);
+    lblPreview_->setFont(caption);
+}
+
+void PreviewPane::setSplitEnabled(bool enabled)
+{
+    spnHeight_->setEnabled(enabled);
+}
+
+void PreviewPane::setMarginsEnabled(bool enabled)
+{
+    SetEnabled({spnMarginL_, spnMarginR_}, enabled);
 }
 
 int PreviewPane::heightForPreview(int previewHeight) const
@@ -108,8 +119,6 @@ int PreviewPane::heightForPreview(int previewHeight) const
 
 void PreviewPane::spinMargin(Field field, int step)
 {
-    if (pictures_->currentIndex() != 0)
-        return;
     script_.markChanged();
     panel_.stepMargin(field, step);
     panel_.focusField(field);

@@ -27,8 +27,12 @@ public:
     void showWaveform(const QString& caption);
     void showPreview();
 
-    /// The split spinner and the two margin spinners.
-    void setSpinnersEnabled(bool enabled);
+    /// It is bold while the waveform has the keyboard.
+    void setCaptionBold(bool bold);
+
+    /// The split spinner, and the two margin spinners.
+    void setSplitEnabled(bool enabled);
+    void setMarginsEnabled(bool enabled);
 
     /// The pane's height around a preview of this height.
     [[nodiscard]] int heightForPreview(int previewHeight) const;

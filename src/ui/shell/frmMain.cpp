@@ -1,6 +1,8 @@
 #include "ui/shell/frmMain.h"
 
 #include "core/settings/settings_file.h"
+#include "ui/audio/audio_commands.h"
+#include "ui/audio/wav_timing.h"
 #include "ui/common/messages.h"
 #include "ui/editing/edit_commands.h"
 #include "ui/editing/event_type_commands.h"
@@ -55,6 +57,8 @@ struct frmMain::Members {
     FindCommands find{workspace};
     MacroCommands macros{workspace};
     TimingCommands timing{workspace};
+    AudioCommands audio{workspace};
+    WavTiming wavTiming{workspace};
     SaveCommands saving{workspace};
     OpenCommands opening{workspace, saving};
     Autosave autosave{workspace};

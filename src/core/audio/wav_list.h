@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/document/script_contents.h"
+
+class Script;
+
+// The script's list of the WAVs that it is timed against. Changing it does not mark the script changed.
+
+/// The WAV that was used last, or null.
+[[nodiscard]] const WavEntry* CurrentWavEntry(const Script& script);
+
+/// The entry of exactly this path; one at zero when the list has none.
+[[nodiscard]] WavEntry WavEntryOf(const Script& script, const QString& path);
+
+[[nodiscard]] bool IsInWavList(const Script& script, const QString& path);
+
+/// Replaces the entry of this path, or appends it, and makes it the current one.
+void NoteWav(Script& script, const WavEntry& entry);
