@@ -128,7 +128,8 @@ void PlayASecondOnTheLoopback(benchmark::State& state)
     QObject::connect(&monitor, &LevelMonitor::captured, [&](std::span<const qint16> samples) {
         if (loud == 0)
             firstHeard = clock.now();
-        loud += std::ranges::count_if(samples, [](qint16 sample) { return std::abs(sample) > MaxLevel / 10; });
+        loud +=
+            std::ranges::count_if(samples, [](qint16 sample) { return std::abs(sample) > MaxLevel / 10; });
     });
     state.counters["monitoring_cpu_percent"] = RunFor(1s);
 

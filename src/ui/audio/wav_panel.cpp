@@ -52,7 +52,8 @@ WavPanel::WavPanel(Workspace& workspace)
     connect(&frmeWav, &WavControls::openRequested, this, &WavPanel::btnWavOpen_Click);
     connect(&frmeWav, &WavControls::grabRequested, this, &WavPanel::grabRequested);
     connect(&frmeWav, &WavControls::offsetEdited, this, &WavPanel::mskWavOffset_Change);
-    connect(&frmeWav, &WavControls::scaleChanged, this, [this] { picWav.setScale(workspace_.settings.YScale); });
+    connect(&frmeWav, &WavControls::scaleChanged, this,
+            [this] { picWav.setScale(workspace_.settings.YScale); });
     connect(&frmeWav, &WavControls::used, this, &WavPanel::focusWaveform);
     connect(&workspace.script, &Script::replaced, this, &WavPanel::showWavEntry);
 }

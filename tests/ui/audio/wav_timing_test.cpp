@@ -106,8 +106,8 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     script.select({0, 1});
     select(300, 200);
     Click(*window, "btnWavGrab");
-    EXPECT_THAT(script.events(),
-                ElementsAre(Dialogue(300, 350, R"({\k20}a{\k30}b)"), Dialogue(300, 350, R"({\k10}a{\k40}b)")));
+    EXPECT_THAT(script.events(), ElementsAre(Dialogue(300, 350, R"({\k20}a{\k30}b)"),
+                                             Dialogue(300, 350, R"({\k10}a{\k40}b)")));
     EXPECT_EQ(script.selection(), (RowRange{0, 1}));
     EXPECT_EQ(script.history().nextUndo()->Desc, "Multiple Grab Times");
 
@@ -255,7 +255,8 @@ TEST_F(WavTimingTest, ResetKaraokeSharesEachRowsDurationAmongItsWords)
 
     script.select({0, 1});
     Click(*window, "btnKReset");
-    EXPECT_THAT(script.events(), ElementsAre(Karaoke(0, 100, R"({\k100}solo)"), Karaoke(0, 300, R"({\k300}solo)")));
+    EXPECT_THAT(script.events(),
+                ElementsAre(Karaoke(0, 100, R"({\k100}solo)"), Karaoke(0, 300, R"({\k300}solo)")));
 }
 
 } // namespace
