@@ -43,6 +43,12 @@ struct frmMain::Members {
     {
     }
 
+    [[nodiscard]] std::optional<TimingWav> timingWav() const
+    {
+        const WavFile* file = wavTiming.loadedWav();
+        return file ? std::optional(TimingWav{*file, wavTiming.offset()}) : std::nullopt;
+    }
+
     EventGrid grid;
     EditPanel panel;
     PreviewPane preview;
@@ -68,7 +74,7 @@ struct frmMain::Members {
     WindowSizer sizer{workspace.window, workspace.settings};
     PreferencesCommand preferences{workspace};
     SharedAccessKeys accessKeys;
-    PlaybackCommands playback{workspace, [] { return std::nullopt; }};
+    PlaybackCommands playback{workspace, [this] { return timingWav(); }};
 };
 
 frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
@@ -95,6 +101,8 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
             &Autosave::setSuspended);
     connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
     connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
+    connect(&members_->playback, &PlaybackCommands::playingChanged, &members_->wavTiming,
+            &WavTiming::stopSound);
     connect(&members_->preferences, &PreferencesCommand::settingsChanged, this, &frmMain::applySettings);
     connect(&members_->preferences, &PreferencesCommand::windowSettingsChanged, this,
             &frmMain::ArrangeMainWindow);
