@@ -82,7 +82,7 @@ void WaveformPicture::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& area : event->region())
         DisplayWav(painter, area);
-    if (model_.loaded() && !transport_.runningOn()) {
+    if (model_.selection() != WavSpan() && !transport_.runningOn()) {
         DrawWavMarkers(painter);
         DrawKaraokeMarkers(painter);
     }
@@ -151,8 +151,6 @@ void WaveformPicture::DisplayWav(QPainter& painter, const QRect& area) const
 
 void WaveformPicture::DrawWavMarkers(QPainter& painter) const
 {
-    if (model_.selection() == WavSpan())
-        return;
     drawLine(painter, model_.pixelOf(model_.selection().end), EndColour);
     drawLine(painter, model_.pixelOf(model_.selection().start), StartColour);
 }

@@ -68,8 +68,8 @@ struct frmMain::Members {
     SaveCommands saving{workspace};
     OpenCommands opening{workspace, saving};
     Autosave autosave{workspace};
-    ExportCommands exporting{workspace, [] { return std::nullopt; }};
     StyleCommands styles{workspace};
+    ExportCommands exporting{workspace, [this] { return wavTiming.selectionStart(); }};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
     PreferencesCommand preferences{workspace};
@@ -101,6 +101,7 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
             &Autosave::setSuspended);
     connect(&members_->sizer, &WindowSizer::displayChanged, this, &frmMain::ArrangeMainWindow);
     connect(&members_->sizer, &WindowSizer::screenChanged, this, &frmMain::applySettings);
+    connect(&members_->audio, &AudioCommands::recordingChanged, &members_->autosave, &Autosave::setSuspended);
     connect(&members_->playback, &PlaybackCommands::playingChanged, &members_->wavTiming,
             &WavTiming::stopSound);
     connect(&members_->preferences, &PreferencesCommand::settingsChanged, this, &frmMain::applySettings);
