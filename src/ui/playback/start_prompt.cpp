@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -19,11 +20,12 @@ QString PromptText(Synch synch)
 } // namespace
 
 StartPrompt::StartPrompt(const Settings& settings, QWidget* parent)
-    : QMessageBox(NoIcon, "Begin playback", PromptText(settings.SynchMethod), Ok, parent)
+    : QMessageBox(NoIcon, "Begin playback", PromptText(settings.SynchMethod), Ok, parent),
+      onStartScreen_(OutputOf(settings).hasStartScreen)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setDefaultButton(Ok);
-    if (OutputOf(settings).hasStartScreen)
+    if (onStartScreen_)
         button(Ok)->installEventFilter(this);
 }
 
@@ -33,4 +35,13 @@ bool StartPrompt::eventFilter(QObject* watched, QEvent* event)
         return QMessageBox::eventFilter(watched, event);
     button(Ok)->click();
     return true;
+}
+
+void StartPrompt::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    if (!onStartScreen_)
+        return;
+    const QRect whole = parentWidget()->screen()->geometry();
+    move(whole.center().x() - width() / 2, whole.top() + whole.height() * 2 / 3);
 }

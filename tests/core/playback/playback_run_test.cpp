@@ -2,6 +2,7 @@
 #include "support/played_script.h"
 #include "support/wavs.h"
 
+#include <QRandomGenerator>
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;
@@ -255,4 +256,42 @@ TEST_F(Playback, TwinClocksTakeTurnsAndNoReadoutIsShownInPlainPlay)
     play({Dialogue(900, 999)}, PlayMode::Play);
     wait(12);
     EXPECT_TRUE(boxOf(White).isNull());
+}
+
+TEST_F(Playback, NoJumbleOfKeysAndClicksLeavesARowInvalid)
+{
+    settings.ClockTF = settings.EventClockTF = settings.PlayPrevTF = settings.SpeedTF = true;
+    const std::vector<int> keys = {'P',     'P',      'L',       'R',    'B',       'A',       'C',
+                                   'V',     'G',      'N',       'Q',    Vk::Space, Vk::Enter, Vk::Tab,
+                                   Vk::End, Vk::Left, Vk::Right, Vk::Up, Vk::Down,  Vk::Add,   Vk::Subtract};
+    QRandomGenerator random(1);
+    for (int round = 0; round < 8; ++round) {
+        settings.UseDirectDraw = round % 2 == 0;
+        settings.SpaceTiming = round < 4;
+        const auto moving = [&](EventRow event, const char* effect) {
+            return WithEffect(std::move(event), settings.UseDirectDraw ? effect : "");
+        };
+        play({moving(Dialogue(0, 90, "{\\k9}a {\\k9}b"), "Karaoke"),
+              moving(picture(0, 90, {700, 90}), "Banner;1"), moving(Dialogue(5, 90), "Scroll up;1"),
+              Dialogue(9, 90, "{\\a9}Middle"), Command(60, "MQL:Restart")});
+        for (int input = 0; input < 300; ++input) {
+            const int key = keys[random.bounded(static_cast<int>(keys.size()))];
+            const QPoint pointer(random.bounded(640), random.bounded(200, 480));
+            const std::array<std::function<void()>, 6> inputs = {
+                [&] { run->Form_KeyDown(key, Qt::ControlModifier); },
+                [&] { press({key}); },
+                [&] { run->Form_MouseDown(pointer); },
+                [&] { run->Form_MouseMove(pointer); },
+                [&] { run->Form_MouseUp(); },
+                [&] { wait(3); }};
+            inputs[random.bounded(static_cast<int>(inputs.size()))]();
+        }
+
+        saved(0);
+        for (const EventRow& row : script.events()) {
+            EXPECT_TRUE(IsValidTime(row.Start.value()) && IsValidTime(row.End.value()));
+            for (const MarginCell& margin : {row.MgnL, row.MgnR, row.MgnV})
+                EXPECT_THAT(margin.value(), testing::AllOf(testing::Ge(0), testing::Le(settings.PlayResX)));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "support/editor.h"
 #include "support/played_script.h"
+#include "support/virtual_joystick.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -55,6 +56,21 @@ TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
         EXPECT_EQ(script.row(0).End.value(), answer == QMessageBox::Yes ? 70 : 200);
         EXPECT_EQ(script.ScriptChanged(), answer == QMessageBox::Yes);
     }
+}
+
+TEST_F(PlaybackMenu, ALineIsTimedAndTheRunStoppedWithTheJoystick)
+{
+    settings.JoypadEnabled = true;
+    open({Dialogue(100, 200)});
+    start("mnuEditPlay");
+    VirtualJoystick pad;
+    clock->advance(std::chrono::milliseconds(300));
+    dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
+    pad.setButton(0, true);
+    pad.setButton(0, false);
+    pad.setButton(3, true);
+    waitForEditor();
+    EXPECT_EQ(script.row(0).Start.value(), 30);
 }
 
 TEST_F(PlaybackMenu, TheFrameFillsTheScreenAndClosingItReturnsToTheLastRowShown)
