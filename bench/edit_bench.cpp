@@ -123,9 +123,11 @@ void CutOverlaps(Editor& editor)
     MustSucceed(RemoveOverlaps(editor.script, editor.settings, editor.script.allEvents()));
 }
 
-BENCHMARK_CAPTURE(Edit, Add, OneRow, Choose("mnuAdd"))->Apply(FewRounds);
+// The script is loaded without room to spare, so the first row added moves all the others to a larger block.
+BENCHMARK_CAPTURE(Edit, FirstAdd, OneRow, Choose("mnuAdd"))->Apply(FewRounds);
+BENCHMARK_CAPTURE(Edit, Add, Then(OneRow, "mnuAdd"), Choose("mnuAdd"))->Apply(FewRounds);
 BENCHMARK_CAPTURE(Edit, Delete, OneRow, Choose("mnuDelete"))->Apply(FewRounds);
-BENCHMARK_CAPTURE(Edit, Split, OneRow, Choose("mnuSplit"))->Apply(FewRounds);
+BENCHMARK_CAPTURE(Edit, Split, Then(OneRow, "mnuSplit"), Choose("mnuSplit"))->Apply(FewRounds);
 BENCHMARK_CAPTURE(Edit, Join, TwoRows, Choose("mnuJoin"))->Apply(FewRounds);
 BENCHMARK_CAPTURE(Edit, UndoAdd, Then(OneRow, "mnuAdd"), Choose("mnuUndo"))->Apply(FewRounds);
 BENCHMARK_CAPTURE(Edit, UndoDelete, Then(OneRow, "mnuDelete"), Choose("mnuUndo"))->Apply(FewRounds);

@@ -7,6 +7,9 @@ namespace {
 /// Following a row costs a pass over the script; beyond this many, one sweep is quicker.
 constexpr qsizetype MostRowsToFollow = 16;
 
+/// Growing one record without end would copy it again and again, into ever larger blocks.
+constexpr size_t MostRowsToMerge = 256;
+
 } // namespace
 
 const EventRow& Script::row(int row) const
@@ -139,9 +142,10 @@ void Script::splice(Splice change)
 {
     exchange(change);
 
-    // A command that works down the rows leaves one record, not one for each row.
+    // A command that works down the rows leaves a few records, not one for each row.
     auto& splices = openStep_.splices;
-    if (splices.empty() || splices.back().row + splices.back().count != change.row)
+    if (splices.empty() || splices.back().row + splices.back().count != change.row ||
+        splices.back().Saved.size() >= MostRowsToMerge)
         return splices.push_back(std::move(change));
     splices.back().count += change.count;
     std::ranges::move(change.Saved, std::back_inserter(splices.back().Saved));

@@ -14,7 +14,7 @@ bool EditSpellingOptions(QWidget* parent, Settings& settings)
     dialog.setWindowTitle("Spelling Options");
 
     auto* column = new QVBoxLayout(&dialog);
-    for (const SpellingOption& option : SpellingOptions) {
+    for (const TickOption& option : SpellingOptions) {
         auto* box = Named<QCheckBox>(option.name, option.caption);
         box->setChecked(settings.*option.setting);
         column->addWidget(box);

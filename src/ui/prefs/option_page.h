@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/tick_option.h"
 #include "ui/grid/workspace.h"
 
 #include <QCheckBox>
@@ -11,14 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-
-/// A check box and the setting that it shows.
-struct TickOption {
-    const char* name;
-    const char* caption;
-    bool Settings::*setting;
-    const char* help;
-};
 
 /// One control of a choice, or a label.
 struct Captioned {
