@@ -66,8 +66,10 @@ void Script::noteUpdaters(const QString& groups)
 void Script::markSaved(const QString& path)
 {
     changed_ = false;
-    if (std::exchange(path_, path) != path_)
-        emit pathChanged();
+    if (path == path_)
+        return;
+    path_ = path;
+    emit pathChanged();
 }
 
 RowRange Script::selectedEvents() const

@@ -151,6 +151,9 @@ TEST_F(FileCommands, SaveAsTakesTheNewPathOnlyOnceItIsWritten)
     choose("mnuSave");
     EXPECT_TRUE(!script.ScriptChanged() && script.ScriptPath() == target);
     EXPECT_EQ(control<QAction>("mnuHistory1").text(), "&1 " + target);
+
+    choose("mnuSave");
+    EXPECT_EQ(script.ScriptPath(), target);
 }
 
 TEST_F(FileCommands, AForeignScriptIsConvertedUnderAFreeName)
