@@ -154,7 +154,7 @@ void WavControls::layOut()
     };
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
-    grid->setSpacing(2);
+    grid->setSpacing(3);
     for (int row = 0; row < std::ssize(rows); ++row)
         for (int column = 0; column < std::ssize(rows[row]); ++column)
             if (QWidget* control = rows[row][column])

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "support/editor.h"
+#include "support/script_files.h"
 #include "support/stepped_clock.h"
 #include "support/wavs.h"
 
@@ -124,6 +125,22 @@ TEST_F(RecordTest, TheRecordingOutlivesALostInputAFailedSaveAndARefusalToOverwri
     sound.unplug();
     EXPECT_EQ(savedSamples(), QByteArray::fromHex("8080"));
     EXPECT_TRUE(ReadFile(kept).value().endsWith("old!"));
+}
+
+TEST_F(RecordTest, AFullDiskEndsTheRecordingAndWhatFittedCanBeSaved)
+{
+    Click(*dialog, "btnRecord");
+    std::optional<FullDisk> full(150);
+    sound.hear(0, 100);
+    dialogs.expectDialog([&](QDialog& message) {
+        EXPECT_EQ(message.windowTitle(), "Recording failed");
+        full.reset();
+        message.accept();
+    });
+    expectSaving();
+    sound.hear(0, 100);
+    EXPECT_FALSE(sound.listening());
+    EXPECT_EQ(savedSamples().size(), 100);
 }
 
 TEST_F(RecordTest, AnInputThatCannotBeOpenedIsReportedAndStartsNothing)
