@@ -10,6 +10,9 @@ constexpr qsizetype MostRowsToFollow = 16;
 /// Growing one record without end would copy it again and again, into ever larger blocks.
 constexpr size_t MostRowsToMerge = 256;
 
+/// So that the first rows added to a long script do not wait for all the others to be moved.
+constexpr size_t SpareRows = 1000;
+
 } // namespace
 
 const EventRow& Script::row(int row) const
@@ -22,6 +25,7 @@ void Script::replace(ScriptContents contents, const QString& path)
 {
     Q_ASSERT(openEdits_ == 0);
     contents_ = std::move(contents);
+    contents_.events.reserve(contents_.events.size() + SpareRows);
     SortStyles(contents_.ScriptStyles);
     path_ = path;
     changed_ = false;

@@ -46,11 +46,11 @@ public:
 
     Reading read(QStringView text) &&
     {
-        // Room for the events at once: moving a long script's rows costs as much as reading them.
+        // Room for the events and as many again: moving a long script's rows costs as much as reading them.
         constexpr qsizetype shortEventLine = 60;
         const std::vector<QStringView> lines = SplitLines(text);
         script_.reading.contents.events.reserve(
-            std::min(std::ssize(lines), std::ptrdiff_t{text.size() / shortEventLine}));
+            2 * std::min(std::ssize(lines), std::ptrdiff_t{text.size() / shortEventLine}));
         qint64 lineNumber = 0;
         for (const QStringView line : lines) {
             context_.progress.reached(++lineNumber);
