@@ -18,6 +18,10 @@ frmGenlockCommand::frmGenlockCommand(QWidget* parent, std::optional<GenlockComma
         if (command.number == preset.value_or(GenlockCommands.front()).number)
             lstCommands_->setCurrentRow(lstCommands_->count() - 1);
     }
+    // Twenty fit on any screen, so none is hidden below the fold.
+    lstCommands_->setMinimumHeight(lstCommands_->sizeHintForRow(0) * lstCommands_->count() +
+                                   2 * lstCommands_->frameWidth());
+    lstCommands_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelFor(lstCommands_, "&Action:"));
