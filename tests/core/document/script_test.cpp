@@ -39,12 +39,17 @@ EventRow RandomEvent(std::mt19937& random)
     return event;
 }
 
+/// The counts that are kept are those of the pairs, and those of a recount of the rows as they now are.
 void ExpectCountsMatchThePairs(const Script& script)
 {
     const OverlapTable& table = script.overlaps();
+    OverlapTable recount;
+    recount.RebuildOverlapTable(script.events());
     for (const int row : script.allEvents()) {
         ASSERT_EQ(table[row].OverlapCount, std::ssize(table.OverlapRows(row))) << row;
         ASSERT_EQ(table[row].CollisionCount, std::ssize(table.CollisionRows(row))) << row;
+        ASSERT_EQ(table[row].OverlapCount, recount[row].OverlapCount) << row;
+        ASSERT_EQ(table[row].CollisionCount, recount[row].CollisionCount) << row;
     }
 }
 

@@ -94,14 +94,19 @@ TEST(Exports, AreOfferedUnderTheScriptsName)
 TEST(Smpte, RoundsToTheNearestFrameAndCarries)
 {
     const std::tuple<Hundredths, int, const char*> written[] = {
-        {50, 30, "00:00:00:15"},          {98, 30, "00:00:00:29"}, {99, 30, "00:00:01:00"},
-        {359999, 30, "01:00:00:00"},      {50, 25, "00:00:00:13"}, {98, 25, "00:00:01:00"},
-        {112 * OneHour, 1, "12:00:00:00"}};
+        {50, 30, "00:00:00:15"},     {98, 30, "00:00:00:29"},          {99, 30, "00:00:01:00"},
+        {359999, 30, "01:00:00:00"}, {360099, 30, "01:00:01:00"},      {50, 25, "00:00:00:13"},
+        {98, 25, "00:00:01:00"},     {112 * OneHour, 1, "12:00:00:00"}};
     for (const auto& [time, rate, code] : written)
         EXPECT_EQ(FormatSMPTE(time, rate), code);
-    EXPECT_EQ(ParseSMPTE(u"10:02:01:29", 30), 10 * OneHour + 2 * OneMinute + 197);
-    EXPECT_EQ(ParseSMPTE(u"00:00:00:35", 30), 117);
-    EXPECT_EQ(ParseSMPTE(u"00:00:00.15", 25), 60);
+    const std::tuple<const char16_t*, int, Hundredths> read[] = {
+        {u"00:00:00:15", 30, 50},
+        {u"10:02:01:29", 30, 10 * OneHour + 2 * OneMinute + 197},
+        {u"01:00:00:00", 30, OneHour},
+        {u"00:00:00:35", 30, 117},
+        {u"00:00:00.15", 25, 60}};
+    for (const auto& [code, rate, time] : read)
+        EXPECT_EQ(ParseSMPTE(code, rate), time);
 }
 
 TEST(TimecodeList, HasCaptionsOnlyWithFurtherLinesIndented)

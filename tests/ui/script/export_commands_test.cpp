@@ -47,6 +47,14 @@ TEST_F(Exporting, TheTextWindowStaysUntilItHasWrittenAndKeepsItsOptions)
     Click(options, "btnOK");
     EXPECT_FALSE(options.isVisible());
     EXPECT_EQ(BytesOf(target), "\"\",\"Caf\xE9\"\r\n");
+
+    const FullDisk full(4);
+    choose("mnuSaveAsText");
+    dialogs.expectFileDialog(target);
+    dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    dialogs.expectMessage("could not be written");
+    Click(options, "btnOK");
+    EXPECT_EQ(BytesOf(target), "\"\",\"Caf\xE9\"\r\n");
 }
 
 TEST_F(Exporting, TimecodesAreCheckedAndMapped)

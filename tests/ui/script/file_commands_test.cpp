@@ -219,11 +219,13 @@ TEST_F(FileCommands, InsertAsksWhenTheEventsAreToStart)
 TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
 {
     openChanged();
-    for (const auto answer : {QMessageBox::Cancel, QMessageBox::No}) {
+    for (const auto answer : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No}) {
         EXPECT_TRUE(stillUnsaved());
         dialogs.expectFileDialog(PutFile(file("lines.txt"), "Ana:\tone\rtwo\nthree"));
         dialogs.expectMessage(file("convrted.txt"));
         dialogs.expectMessage("About to load converted file.", answer);
+        if (answer == QMessageBox::Yes)
+            dialogs.expectFileDialog({});
         choose("mnuConvToDOS");
     }
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("one", "two", "three"));
@@ -243,8 +245,16 @@ TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
     tick(590);
     EXPECT_FALSE(QFile::exists(file("autosave.mql")));
     tick(11);
-    EXPECT_TRUE(BytesOf(file("autosave.mql")).contains("Mine"));
+    const QByteArray saved = BytesOf(file("autosave.mql"));
+    EXPECT_TRUE(saved.contains("Mine"));
     EXPECT_TRUE(stillUnsaved() && script.ScriptPath().isEmpty() && timer.isActive());
+    {
+        const FullDisk full(100);
+        dialogs.expectMessage("could not be written");
+        tick(601);
+    }
+    EXPECT_EQ(BytesOf(file("autosave.mql")), saved);
+    EXPECT_TRUE(stillUnsaved() && timer.isActive());
     choose("mnuAutoSave");
     EXPECT_FALSE(timer.isActive() || settings.Autosave);
 }
