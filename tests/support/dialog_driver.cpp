@@ -9,6 +9,9 @@
 
 namespace {
 
+/// Room for the icon and the three buttons beside a window's title.
+constexpr int TitleBarButtons = 80;
+
 std::string Describe(QDialog& dialog)
 {
     const auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -46,6 +49,8 @@ void DialogDriver::expectMessage(const QString& text, QMessageBox::StandardButto
         ASSERT_TRUE(box && box->button(answer))
             << "Expected " << text.toStdString() << ", got " << Describe(dialog);
         EXPECT_THAT(box->text().toStdString(), testing::HasSubstr(text.toStdString()));
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->windowTitle()) + TitleBarButtons)
+            << "The title of " << Describe(dialog) << " is cut off";
         box->button(answer)->click();
     });
 }

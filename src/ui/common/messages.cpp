@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -24,6 +25,19 @@ QMessageBox::Icon IconOf(Severity severity)
     Q_UNREACHABLE();
 }
 
+/// The window system shows the title in bold, beside an icon and three buttons: a box of a short text would
+/// cut it off.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    constexpr int titleBarButtons = 120;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int ShowBox(QWidget* parent, QString text, const QString& title, Severity severity,
             QMessageBox::StandardButtons buttons)
 {
@@ -31,6 +45,7 @@ int ShowBox(QWidget* parent, QString text, const QString& title, Severity severi
     QMessageBox box(IconOf(severity), title.isEmpty() ? ProgramTitle : title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    MakeRoomForTitle(box);
 
     // Lengthy work may be showing the hourglass.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -45,6 +45,14 @@ TEST_F(EditPanelTest, ADialogueIsTypedWithEnterAlone)
     script.undo();
     script.undo();
     EXPECT_EQ(script.EventCount(), 2);
+
+    // The new event is of the type shown last.
+    Click(*window, "optComment");
+    choose("mnuBottom");
+    choose("mnuNext");
+    panel().focusField(Field::Text);
+    enter("Four");
+    EXPECT_EQ(script.row(2).Type, EventType::Comment);
 }
 
 TEST_F(EditPanelTest, EnterCommitsAndLeadsOnAsTheLockSays)

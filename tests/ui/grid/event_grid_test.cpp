@@ -123,7 +123,9 @@ TEST_F(EventGridTest, MarksAreToggledFoundAndCleared)
     EXPECT_EQ(Cells(script, Column::Flgs), QStringList({"*D", " D", "*D"}));
     choose("mnuNextMark");
     EXPECT_EQ(script.selection(), RowRange::only(2));
+    script.markSaved(folder.filePath("marked.mql"));
     choose("mnuClearMarks");
+    EXPECT_TRUE(script.ScriptChanged());
 
     choose("mnuNext");
     choose("mnuMark");
