@@ -57,7 +57,10 @@ void EditPanel::LoadEditFields()
     if (script_.onNewEventRow())
         row.Name = form_->cmbName->currentText();
     form_->showRow(row);
-    if (CurrentField() == Field::Name)
+
+    // The box selects its text when it gets the keyboard; a selection shown elsewhere would look like a
+    // caret.
+    if (CurrentField() == Field::Name && form_->cmbName->hasFocus())
         form_->placeCaret(Field::Name);
 }
 

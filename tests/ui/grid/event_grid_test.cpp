@@ -2,6 +2,7 @@
 
 #include "support/editor.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -77,6 +78,7 @@ TEST_F(EventGridTest, KeepsTheKeyboardOnlyOnceItIsEntered)
     EXPECT_EQ(script.selection(), (RowRange{0, 2}));
     EXPECT_EQ(Focused(), "Grid1");
     EXPECT_TRUE(control<QWidget>("linGrid").isVisible());
+    EXPECT_FALSE(control<QComboBox>("cmbName").lineEdit()->hasSelectedText());
 
     Press(Qt::Key_Tab);
     EXPECT_FALSE(control<QWidget>("linGrid").isVisible());
