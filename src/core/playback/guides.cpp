@@ -63,7 +63,14 @@ QFont HelpFont(const QString& text, int width)
 
 } // namespace
 
-Guides::Guides(const Settings& settings) : settings_(settings), PointerSurface_(PointerImage()) {}
+Guides::Guides(const Settings& settings) : settings_(settings), PointerSurface_(PointerImage())
+{
+    for (const MarginLine line : {MarginLine::Left, MarginLine::Vertical}) {
+        const QSize size = LineRect(line, 0, settings.playFrame()).size();
+        marginLines_.push_back(FilledSurface(size, Qt::white));
+        marginLines_.push_back(DottedLine(QRect({}, size)).surface);
+    }
+}
 
 void Guides::drawStartScreen(std::vector<Blit>& frame) const
 {
@@ -100,10 +107,9 @@ void Guides::drawMargins(std::vector<Blit>& frame, const Adjustment& adjustment)
         return;
     for (const MarginLine line : {MarginLine::Left, MarginLine::Right, MarginLine::Vertical}) {
         if (const std::optional<int> position = lines->position(line)) {
-            const QRect rect = LineRect(line, *position, settings_.playFrame());
-            frame.push_back(adjustment.moves(line)
-                                ? DottedLine(rect)
-                                : Blit{FilledSurface(rect.size(), Qt::white), rect.topLeft()});
+            const size_t surface = (line == MarginLine::Vertical ? 2 : 0) + (adjustment.moves(line) ? 1 : 0);
+            frame.push_back(
+                {marginLines_[surface], LineRect(line, *position, settings_.playFrame()).topLeft()});
         }
     }
 }

@@ -32,4 +32,8 @@ private:
     const Settings& settings_;
     QImage PointerSurface_;
     QImage grid_; ///< Made when it is first shown.
+
+    /// Solid and dotted, down the frame and then across it. A line looks the same wherever it lies, so a line
+    /// that stays where it was is not drawn again.
+    std::vector<QImage> marginLines_;
 };
