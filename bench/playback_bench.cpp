@@ -57,10 +57,10 @@ struct Show : PlayedScript {
         style.Shadow = 3;
     }
 
-    void start(std::vector<EventRow> events)
+    void start(std::vector<EventRow> events, PlayMode mode = PlayMode::Play)
     {
         Load(script, std::move(events));
-        prepare(PlayMode::Play);
+        prepare(mode);
         window = std::make_unique<frmSubtitle>(*run, QApplication::primaryScreen());
         window->resize(FullHd);
         window->show();
@@ -155,6 +155,39 @@ void PlaybackBusyFrame(benchmark::State& state)
     state.counters["frames_a_second"] = frames / 5.0;
 }
 
+/// One step of a drag across a busy paused screen, with the grid shown. The floor is one copy of the whole
+/// frame, which a step is to stay well under: it draws again only what the box and the help line cover.
+void PlaybackDragStep(benchmark::State& state)
+{
+    constexpr int Steps = 200;
+    Show show(true);
+    show.settings.ShowSnapGrid = true;
+    show.start(BusyScreen(), PlayMode::Edit);
+    show.run->Timer1_Timer();
+    show.run->Form_KeyDown('P');
+    const QRect shown = show.boxOf();
+    const QPoint grabbed(shown.center().x(), shown.bottom() - 5); // On the lowest line.
+    show.run->Form_MouseDown(grabbed);
+
+    std::vector<double> steps;
+    QImage copy = show.run->frame().copy();
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            steps.clear();
+            for (int step = 0; step < Steps; ++step) {
+                const QPoint to = grabbed - QPoint(step, step) * 2;
+                steps.push_back(Milliseconds([&] { show.run->Form_MouseMove(to); }));
+            }
+            return Percentile(steps, 99);
+        },
+        [&] { return Milliseconds([&] { Copy({show.run->frame()}, copy, copy.rect()); }); });
+
+    show.run->Form_MouseUp();
+    if (!show.run->PlaybackChanged())
+        state.SkipWithError("Nothing was taken to drag");
+}
+
 void PlaybackIdle(benchmark::State& state)
 {
     const auto percentOfACore = [] {
@@ -195,5 +228,6 @@ void OnceInEachOutput(benchmark::internal::Benchmark* benchmark)
 
 BENCHMARK(PlaybackCueLateness)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackBusyFrame)->Apply(FewRounds);
+BENCHMARK(PlaybackDragStep)->Apply(FewRounds);
 BENCHMARK(PlaybackIdle)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackLoopMemory)->Apply(OnceInEachOutput);
