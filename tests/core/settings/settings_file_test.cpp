@@ -100,6 +100,33 @@ TEST(SettingsFile, AppliesEachKeysReadingRule)
         EXPECT_TRUE(HasLine(Parsed(read, section), written)) << read;
 }
 
+TEST(SettingsFile, RewritesAnOlderLayoutInTheCurrentOneAndThenKeepsIt)
+{
+    const QString styles = "[Styles]\r\n"
+                           "*Sign=Courier New,24,255,65535,0,0,0,-1,2,3,8,10,10,10\r\n"
+                           "*Plain=Arial,20,65535,65535,65535,0,-1,0,1,2,2,30,30,30\r\n";
+    const QString keys = "DefEventDur=20\r\nRowHeight=24\r\nGridFont=Arial\r\nFile1=C:\\SUBS\\EP01.MQL\r\n"
+                         "Macro1=Hello,Text,-1,0\r\nBatchReplace=a,b,0,0\r\n";
+    const struct {
+        const char* header;
+        const char* duration;
+    } layouts[] = {{"[Marquill]", "DefEventDur= 200"},
+                   {"[MARQUILL 2]", "DefEventDur= 20"},
+                   {"[Marquill 3]", "DefEventDur= 20"}};
+    for (const auto& [header, duration] : layouts) {
+        const QString rewritten =
+            FormatSettings(ParseSettings(styles + header + "\r\n" + keys, TestSettings()));
+        EXPECT_EQ(FormatSettings(ParseSettings(rewritten, TestSettings())), rewritten) << header;
+        EXPECT_FALSE(rewritten.contains("[Styles]") || rewritten.contains(header)) << header;
+        for (const char* line :
+             {duration, "[MARQUILL 4]", "RowHeight= 18", "GridFont=Arial",
+              "*Sign=Courier New,24,255,65535,0,0,0,-1,1,1,3,8,10,10,10,255,0",
+              "*Plain=Arial,20,65535,65535,65535,0,-1,0,1,2,0,2,30,30,30,255,0", "File1=C:\\SUBS\\EP01.MQL",
+              "Macro1=Hello,Text,-1, 0", "BatchReplace=a,b, 0, 0"})
+            EXPECT_TRUE(rewritten.contains("\r\n" + QString(line) + "\r\n")) << header << ": " << line;
+    }
+}
+
 TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
 {
     const QString values = "=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8\n";
