@@ -1,6 +1,7 @@
 #include "ui/common/messages.h"
 
 #include "platform/files.h"
+#include "ui/common/widgets.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -25,17 +26,12 @@ QMessageBox::Icon IconOf(Severity severity)
     Q_UNREACHABLE();
 }
 
-/// The window system shows the title in bold, beside an icon and three buttons: a box of a short text would
-/// cut it off.
+/// A box sizes itself to its text, so a short one would cut its title off.
 void MakeRoomForTitle(QMessageBox& box)
 {
-    constexpr int titleBarButtons = 120;
-    QFont bold = box.font();
-    bold.setBold(true);
-    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + titleBarButtons;
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(TitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 int ShowBox(QWidget* parent, QString text, const QString& title, Severity severity,

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +17,14 @@ QLabel* LabelFor(QWidget* control, const QString& caption)
     auto* label = new QLabel(caption);
     label->setBuddy(control);
     return label;
+}
+
+int TitleWidth(const QWidget& window)
+{
+    constexpr int titleBarButtons = 120;
+    QFont bold = window.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + titleBarButtons;
 }
 
 QDialogButtonBox* OkCancelButtons(QDialog* dialog)

@@ -12,6 +12,7 @@ bool EditSpellingOptions(QWidget* parent, Settings& settings)
     QDialog dialog(parent);
     dialog.setObjectName("frmSpellOptions");
     dialog.setWindowTitle("Spelling Options");
+    dialog.setMinimumWidth(TitleWidth(dialog));
 
     auto* column = new QVBoxLayout(&dialog);
     for (const TickOption& option : SpellingOptions) {

@@ -3,8 +3,12 @@
 #include "core/editing/batch_replace.h"
 #include "core/editing/find.h"
 #include "core/editing/split_join.h"
+#include "core/styles/effects.h"
+#include "core/styles/restyle_rows.h"
 #include "core/timing/chrono_sort.h"
 #include "core/timing/shift.h"
+#include "core/timing/spacing.h"
+#include "core/timing/timer_speed.h"
 #include "support/scripts.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +106,12 @@ TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
 {
     std::vector<EventRow> clipboard;
     Progress progress;
+    Settings settings = TestSettings();
+    settings.DefEventDur = 20;
+    settings.DefEventInterval = 5;
+    StyleDef italic = DefaultStyle();
+    italic.Italic = true;
+    const auto typed = [&] { return script.row(script.CurrentRow()); };
     const std::vector<std::function<void()>> commands = {
         [&] { AddEvent(script); },
         [&] { DeleteEvents(script); },
@@ -123,6 +133,16 @@ TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
             std::ignore = ShiftTimes(script, {script.selection(), -45});
         },
         [&] { SortIntoChronologicalOrder(script, progress); },
+        [&] { std::ignore = ApplyTimerSpeed(script, 80, Scope::SelectedRows); },
+        [&] { std::ignore = UseDefaultTimings(script, settings); },
+        [&] { std::ignore = MakeEventsContinuous(script, settings, script.selectedEvents()); },
+        [&] { std::ignore = RemoveOverlaps(script, settings, script.selectedEvents()); },
+        [&] { SetEffect(script, typed(), {.kind = EffectKind::Karaoke}); },
+        [&] { CancelEffect(script, typed()); },
+        [&] {
+            SetOverrides(script, typed(), {0, 1}, DefaultStyle(), italic);
+        },
+        [&] { CancelOverrides(script, typed()); },
     };
 
     for (unsigned seed = 0; seed < 30; ++seed) {
