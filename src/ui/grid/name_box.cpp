@@ -8,7 +8,7 @@ NameBox::NameBox()
     setEditable(true);
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);
-    HoldOneLine(*lineEdit());
+    HoldOneLine(*lineEdit(), Tabs::AsBlanks);
 }
 
 void NameBox::showName(const QString& name)

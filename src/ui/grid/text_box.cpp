@@ -9,7 +9,7 @@
 
 TextBox::TextBox(const Settings& settings) : settings_(settings)
 {
-    HoldOneLine(*this);
+    HoldOneLine(*this, Tabs::AsBlanks);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)

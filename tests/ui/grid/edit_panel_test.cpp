@@ -152,6 +152,35 @@ TEST_F(EditPanelTest, NoCommaOrLineEndGetsWhereAFileCannotHoldIt)
     EXPECT_EQ(script.row(0), Dialogue(100, 300, "a,b c d"));
 }
 
+TEST_F(EditPanelTest, WhatIsTypedASaveAndAnOpenGiveBack)
+{
+    open();
+    const QString path = folder.filePath("typed.mql");
+    script.markSaved(path);
+    for (const char* line : {"Ann", "Hello, {\\i1}world{\\i0}", "Борис", "{\\a7}Привет\\NÇa va, très bien",
+                             "Cy", "{\\k20\\b1}la{\\k30}la {"})
+        enter(QString::fromUtf8(line));
+    choose("mnuTop");
+    panel().focusField(Field::MarginL);
+    Press(Qt::Key_Home);
+    enter("0120");
+    Press(Qt::Key_Minus);
+    enter();
+    Press(Qt::Key_Home);
+    enter("0040");
+    choose("mnuMark");
+    QGuiApplication::clipboard()->setText("\tTab");
+    panel().txtText().paste();
+    choose("mnuNext");
+    const std::vector<EventRow> typed = script.events();
+
+    choose("mnuSave");
+    dialogs.expectFileDialog(path);
+    choose("mnuOpen");
+    EXPECT_EQ(script.events(), typed);
+    EXPECT_EQ(typed[0].MgnR.text(), "0029");
+}
+
 TEST_F(EditPanelTest, WithSeveralRowsOnlyTheOneFieldIsWritten)
 {
     open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b"), Dialogue(600, 700, "c")});
