@@ -82,17 +82,25 @@ TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
 TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
 {
     settings.LocalStyles.push_back(Style("*Mine"));
+    settings.EmbedFonts = settings.EmbedGraphics = true;
+    const QString picture = PutFile(folder.filePath("Logo.bmp"), "BM");
     ScriptContents contents = {
         .header =
             {"Café", "G", "T", "E", "Ti", "C", "a\\nb", "U", "c\\nd", true, 101.5, {{"a", 1, 2}, {"b"}}, 1},
-        .ScriptStyles = {Style("Über")},
-        .events = {InStyle("Über", "“€”"), InStyle("*Mine")},
+        .ScriptStyles = {Style("Über", "Liberation Serif")},
+        .events = {InStyle("Über", "“€”"), InStyle("*Mine"), Event(EventType::Picture, 0, 1, picture)},
     };
     for (const EventTypeName& type : EventTypeNames)
         contents.events.push_back(Event(type.type, 5, MaxTime, "[x], y"));
+    const QString font = folders.TempFont() + "/Liberation Serif_B0.ttf";
+    const QString copy = folders.TempGfx() + "/logo.bmp";
     for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+        QFile::remove(font);
+        QFile::remove(copy);
         contents.encoding = encoding;
         EXPECT_EQ(open(save(contents)), contents);
+        EXPECT_EQ(BytesOf(font), FontFileData({"Liberation Serif", 20, true}));
+        EXPECT_EQ(BytesOf(copy), "BM");
     }
 }
 
