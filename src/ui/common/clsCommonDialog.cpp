@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace {
 
@@ -11,6 +13,16 @@ QString NameFilter(const QString& fileType)
     QString patterns = fileType.section(u'(', -1).section(u')', 0, 0);
     patterns.replace("*.*", "*").replace(u';', u' ');
     return fileType + " (" + patterns + ')';
+}
+
+/// Qt's own sizes leave the Size, Type and Date columns of the file list cut short.
+void ShowWholeColumns(QFileDialog& dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo({760, 480}));
+    if (auto* list = dialog.findChild<QTreeView*>()) {
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 /// The chosen paths; none when the dialog is cancelled.
@@ -23,6 +35,7 @@ QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest
     dialog.setNameFilters(filters);
     dialog.setDirectory(QFileInfo(lastDir).isDir() ? lastDir : QDir::currentPath());
     dialog.selectFile(request.FileName);
+    ShowWholeColumns(dialog);
 
     const QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
     if (!paths.isEmpty())
