@@ -39,7 +39,12 @@ bool frmSubtitle::event(QEvent* event)
         keyPressEvent(static_cast<QKeyEvent*>(event));
         return true;
     }
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // When the start prompt closes, the window is entered with the system's pointer; the run's own is set
+    // again once the window is active.
+    if (event->type() == QEvent::WindowActivate)
+        showPointer();
+    return handled;
 }
 
 void frmSubtitle::paintEvent(QPaintEvent* event)
