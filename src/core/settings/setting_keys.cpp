@@ -13,6 +13,7 @@ using S = Settings;
 
 /// `field` is a member of Settings, or a function that reaches one of a member's own.
 template <typename Field, typename T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the key.
 SettingKey Key(QString name, Field field, std::type_identity_t<T> initial, SettingForm<T> form)
 {
     return {
@@ -30,6 +31,7 @@ SettingKey Key(QString name, Field field, std::type_identity_t<T> initial, Setti
 
 /// A key that has a line for each entry of a list.
 template <typename List, typename T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved into the key.
 SettingKey Repeated(QString name, List S::*list, SettingForm<T> form)
 {
     return {

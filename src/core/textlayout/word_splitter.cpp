@@ -30,14 +30,14 @@ std::vector<TextWord> WordSplitter::split(QStringView line)
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == u' ') {
             readSpace();
-        } else if (line[i] != u'{') {
-            runText_ += line[i];
-        } else if (i < lastClose) {
+        } else if (line[i] == u'{' && i < lastClose) {
             const qsizetype close = line.indexOf(u'}', i);
             readBlock(line.sliced(i + 1, close - i - 1));
             i = close;
-        } else if (++i < line.size()) {
+        } else {
             // An unclosed brace is dropped, and the character after it is plain text whatever it is.
+            if (line[i] == u'{' && ++i == line.size())
+                break;
             runText_ += line[i];
         }
     }

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -46,7 +47,7 @@ void ReplaceUnusableWidths(Settings& settings)
     fallback.FlagColWidth = 535.0 / TwipsPerPixel;
     for (const ColumnSettings& column : Columns) {
         double& width = settings.*column.width;
-        if (!(width >= NarrowestColumn && width <= WidestColumn))
+        if (width < NarrowestColumn || width > WidestColumn || std::isnan(width))
             width = fallback.*column.width;
     }
 }
@@ -217,14 +218,15 @@ void EventGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         return moveTo(script_.EventCount() - 1);
     default:
-        QAbstractScrollArea::keyPressEvent(event);
+        // The view's own keys would move a current cell, and type into it.
+        QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
     }
 }
 
 void EventGrid::focusInEvent(QFocusEvent* event)
 {
     // A table would frame one of its cells, but here whole rows are chosen.
-    QAbstractScrollArea::focusInEvent(event);
+    QAbstractScrollArea::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void EventGrid::focusOutEvent(QFocusEvent* event)

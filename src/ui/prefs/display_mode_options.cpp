@@ -76,6 +76,7 @@ public:
     {
         setObjectName(description.name);
         std::vector<Captioned> options;
+        options.reserve(description.controls.size());
         for (const ModeControls& controls : description.controls)
             options.push_back({controls.option, controls.caption, description.optionHelp});
         options_ = page.choice(options, -1);
