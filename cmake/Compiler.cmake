@@ -10,7 +10,9 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
 if(SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+    # The fuzzer follows the coverage of every library, and links its own main only into the fuzzers.
+    add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
+        -fno-omit-frame-pointer
         "SHELL:-Xclang -fno-pch-timestamp")
     add_link_options(-fsanitize=address,undefined)
 endif()
