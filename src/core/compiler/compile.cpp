@@ -43,7 +43,7 @@ Compiled<std::vector<PlayItem>> BuildItems(const Script& script, ItemBuilder& bu
 {
     std::vector<PlayItem> items;
     items.reserve(script.events().size());
-    progress.begin("Compiling script...", script.EventCount());
+    progress.begin("Compiling... Level 1", script.EventCount());
     for (const int row : script.allEvents()) {
         progress.reached(row);
         const EventRow& event = script.row(row);
@@ -98,6 +98,7 @@ Compiled<CompiledScript> CompileScript(const Script& script, const Settings& set
     if (items.empty())
         return Stop(PlaybackAborted("There is nothing to play in this script"));
 
+    progress.begin("Compiling... Level 2", 1);
     SortByStart(items);
     if (const auto surplus = FirstItemOverLimit(items))
         return Stop(PlaybackAborted("Sorry, you cannot have more than 10 events onscreen at once"),
