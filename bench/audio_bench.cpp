@@ -10,10 +10,8 @@
 #include "support/wavs.h"
 #include "ui/audio/waveform_picture.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
 
-#include <ctime>
 #include <malloc.h>
 
 using namespace std::chrono_literals;
@@ -66,16 +64,6 @@ double HeapMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-/// Runs the event loop, and gives the share of a core that was used meanwhile, in percent.
-double RunFor(std::chrono::milliseconds time)
-{
-    const std::clock_t before = std::clock();
-    QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
-    const double taken = Milliseconds([&] { loop.exec(); });
-    return 100 * (1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC) / taken;
-}
-
 /// The floor is reading the file once.
 void LoadAnHourOfWav(benchmark::State& state)
 {
@@ -117,7 +105,7 @@ void PlayASecondOnTheLoopback(benchmark::State& state)
     const auto sound = SystemSound();
     const LongWav wav(10s);
     ShownWav shown(wav, *sound);
-    state.counters["idle_cpu_percent"] = RunFor(500ms);
+    state.counters["idle_cpu_percent"] = PercentOfACore(500ms);
 
     const SteadyClock clock;
     LevelMonitor monitor(*sound, clock, shown.settings);
@@ -131,7 +119,7 @@ void PlayASecondOnTheLoopback(benchmark::State& state)
         loud +=
             std::ranges::count_if(samples, [](qint16 sample) { return std::abs(sample) > MaxLevel / 10; });
     });
-    state.counters["monitoring_cpu_percent"] = RunFor(1s);
+    state.counters["monitoring_cpu_percent"] = PercentOfACore(1s);
 
     shown.model.select({100, 200});
     double worstError = 0;
@@ -140,8 +128,8 @@ void PlayASecondOnTheLoopback(benchmark::State& state)
         const auto start = clock.now();
         if (!shown.transport.playSelection())
             return state.SkipWithError("The loop-back cannot be played on");
-        state.counters["playing_and_monitoring_cpu_percent"] = RunFor(1s);
-        RunFor(400ms);
+        state.counters["playing_and_monitoring_cpu_percent"] = PercentOfACore(1s);
+        RunEventLoop(400ms);
         state.SetIterationTime(std::chrono::duration<double>(firstHeard - start).count());
         worstError = std::max(worstError, 1000.0 * static_cast<double>(std::abs(loud - Rate)) / Rate);
     }

@@ -3,12 +3,9 @@
 #include "ui/playback/frmSubtitle.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QTest>
 #include <unistd.h>
-
-#include <ctime>
 
 using namespace std::chrono_literals;
 
@@ -20,13 +17,6 @@ double Now()
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-void RunEventLoop(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 double Percentile(std::vector<double> values, double percent)
@@ -190,16 +180,11 @@ void PlaybackDragStep(benchmark::State& state)
 
 void PlaybackIdle(benchmark::State& state)
 {
-    const auto percentOfACore = [] {
-        const std::clock_t before = std::clock();
-        RunEventLoop(3s);
-        return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 3;
-    };
     for ([[maybe_unused]] auto round : state) {
-        state.counters["floor_percent"] = percentOfACore();
+        state.counters["floor_percent"] = PercentOfACore(3s);
         Show show(state.range(0) != 0);
         show.start({Dialogue(0, OneHour, Line)});
-        state.counters["cpu_percent"] = percentOfACore();
+        state.counters["cpu_percent"] = PercentOfACore(3s);
     }
 }
 

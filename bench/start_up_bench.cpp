@@ -7,16 +7,12 @@
 #include "ui/shell/frmMain.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <ctime>
 
 using namespace std::chrono_literals;
 
@@ -70,24 +66,10 @@ double PlainWindow()
     });
 }
 
-void RunEventLoop(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 void StartUp(benchmark::State& state)
 {
     MeasureAgainstFloor(
         state, [] { return StartedWindow().start(); }, PlainWindow);
-}
-
-double PercentOfACore()
-{
-    const std::clock_t before = std::clock();
-    RunEventLoop(3s);
-    return 100.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC / 3;
 }
 
 /// Once the machine has been surveyed, a window left alone does no more than blink its caret. The floor is a
@@ -101,12 +83,12 @@ void MainWindowIdle(benchmark::State& state)
             caret.activateWindow();
             caret.setFocus();
             std::ignore = QTest::qWaitForWindowActive(&caret);
-            state.counters["floor_percent"] = PercentOfACore();
+            state.counters["floor_percent"] = PercentOfACore(3s);
         }
         StartedWindow started;
         std::ignore = started.start();
         RunEventLoop(1s);
-        state.counters["cpu_percent"] = PercentOfACore();
+        state.counters["cpu_percent"] = PercentOfACore(3s);
     }
 }
 
