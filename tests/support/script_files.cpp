@@ -2,8 +2,13 @@
 
 #include "platform/files.h"
 
+#include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -49,4 +54,31 @@ FullDisk::~FullDisk()
 {
     LimitFileSize(usualRoom_);
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+ClosedFolder::ClosedFolder(QString path) : path_(std::move(path))
+{
+    EXPECT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::ExeOwner));
+    // Permissions do not hold back root, but an immutable folder does.
+    if (geteuid() == 0)
+        setImmutable(true);
+}
+
+ClosedFolder::~ClosedFolder()
+{
+    if (geteuid() == 0)
+        setImmutable(false);
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void ClosedFolder::setImmutable(bool immutable) const
+{
+    const int folder = open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = folder >= 0 && ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+    EXPECT_TRUE(done) << "The file system cannot hold " << path_.toStdString() << " closed";
+    if (folder >= 0)
+        close(folder);
 }

@@ -21,3 +21,16 @@ public:
 private:
     quint64 usualRoom_;
 };
+
+/// While it lives, nothing can be added to the folder, renamed in it or taken from it, even by root.
+class ClosedFolder {
+public:
+    explicit ClosedFolder(QString path);
+    ~ClosedFolder();
+    Q_DISABLE_COPY_MOVE(ClosedFolder)
+
+private:
+    void setImmutable(bool immutable) const;
+
+    QString path_;
+};

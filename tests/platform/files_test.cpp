@@ -1,0 +1,95 @@
+#include "platform/files.h"
+
+#include "support/script_files.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace {
+
+struct FilesTest : testing::Test {
+    [[nodiscard]] QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    QString path = folder.filePath("show.mql");
+};
+
+/// Each is one letter over and over, so that a file torn between two of them shows.
+QByteArray Version(int number)
+{
+    return {1 << 20, static_cast<char>('a' + number % 26)};
+}
+
+bool IsWholeVersion(const QByteArray& bytes)
+{
+    return bytes.size() == Version(0).size() && bytes.count(bytes.front()) == bytes.size();
+}
+
+TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
+{
+    const QByteArray bytes(1000, 'x');
+    const std::vector<std::pair<const char*, std::function<Result<void>()>>> failures = {
+        {"a full disk",
+         [&] {
+             const FullDisk full(100);
+             return WriteFile(path, bytes);
+         }},
+        {"a folder that may not be written to",
+         [&] {
+             const ClosedFolder closed(folder.path());
+             return WriteFile(path, bytes);
+         }},
+        {"a missing folder", [&] { return WriteFile(folder.filePath("none/show.mql"), bytes); }},
+        {"a folder in the file's place", [&] { return WriteFile(folder.path(), bytes); }},
+    };
+    PutFile(path, "old");
+    for (const auto& [situation, write] : failures) {
+        const auto written = write();
+        ASSERT_FALSE(written) << situation;
+        EXPECT_FALSE(written.error().text.isEmpty()) << situation;
+        EXPECT_EQ(BytesOf(path), "old") << situation;
+        EXPECT_THAT(entries(), testing::ElementsAre("show.mql")) << situation;
+    }
+}
+
+TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
+{
+    // The kills fall within the time of two saves, however fast the machine is.
+    QElapsedTimer timer;
+    timer.start();
+    for (int number = 0; number < 4; ++number)
+        PutFile(path, Version(number));
+    std::uniform_int_distribution<qint64> moment(0, timer.nsecsElapsed() / 2000);
+    std::mt19937 random(7);
+    int changed = 0;
+    for (int round = 0; round < 200; ++round) {
+        const QByteArray before = BytesOf(path);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int number = before.front() - 'a' + 1;; ++number)
+                (void)WriteFile(path, Version(number));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        const QByteArray after = BytesOf(path);
+        ASSERT_TRUE(IsWholeVersion(after)) << "round " << round;
+        changed += after != before;
+    }
+    // Otherwise the kills came too early or too late to tell anything.
+    EXPECT_GT(changed, 10);
+    EXPECT_LT(changed, 190);
+}
+
+} // namespace
