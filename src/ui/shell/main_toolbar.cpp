@@ -1,6 +1,7 @@
 #include "ui/shell/main_toolbar.h"
 
 #include "ui/common/commands.h"
+#include "ui/common/messages.h"
 #include "ui/shell/frmCustomiseToolbar.h"
 #include "ui/shell/toolbar_buttons.h"
 
@@ -102,7 +103,12 @@ QStringList MainToolbar::arrangement() const
 void MainToolbar::Toolbar1_Change(const QStringList& keys)
 {
     arrange(keys);
-    Store().setValue(StoredValue, keys.join(u' '));
+    QSettings store = Store();
+    store.setValue(StoredValue, keys.join(u' '));
+    store.sync();
+    if (store.status() != QSettings::NoError)
+        ShowError(window(), {"The toolbar's arrangement could not be saved in " + store.fileName(),
+                             "Cannot save settings"});
 }
 
 void MainToolbar::mnuCustomiseToolbar_Click()

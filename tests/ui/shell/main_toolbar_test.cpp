@@ -1,7 +1,9 @@
 #include "core/document/script_edit.h"
 #include "support/editor.h"
+#include "support/script_files.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QSettings>
 #include <QToolBar>
@@ -59,6 +61,21 @@ TEST_F(Toolbar, KeepsItsArrangementForTheNextStart)
     window.reset();
     open();
     EXPECT_EQ(keys().first(6), (QStringList{"FileSave", "FileOpen", "-", "FileNew", "-", "Cut"}));
+}
+
+TEST_F(Toolbar, SaysSoWhenItsArrangementCannotBeKept)
+{
+    store.setValue("Toolbar", "Cut");
+    store.sync();
+    open();
+    const ClosedFolder closed(QFileInfo(store.fileName()).path());
+    dialogs.expectDialog([](QDialog& dialog) {
+        Click(dialog, "btnRemove");
+        Click(dialog, "btnClose");
+    });
+    dialogs.expectMessage("The toolbar's arrangement could not be saved");
+    choose("mnuCustomiseToolbar");
+    EXPECT_TRUE(BytesOf(store.fileName()).contains("Toolbar=Cut\n"));
 }
 
 TEST_F(Toolbar, PassesOverAnArrangementThatItCannotRead)
