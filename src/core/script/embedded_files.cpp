@@ -22,18 +22,30 @@ QString FontEntryName(const FontChoice& font, int characterSet)
            QString::number(characterSet) + ".ttf";
 }
 
-/// The path of the file, when it is now there.
-std::optional<QString> Unpack(const QString& folder, const QString& entryName, const QByteArray& bytes)
+/// Whether the file is there now.
+bool Unpack(const QString& path, const QByteArray& bytes)
 {
-    const QString name = FileNameOf(entryName);
-    if (name.isEmpty() || name == "." || name == "..")
-        return std::nullopt;
-    const QString path = folder + u'/' + name;
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        return std::nullopt;
-    if (ReadFile(path) != bytes && !WriteFile(path, bytes))
-        return std::nullopt;
-    return path;
+        return false;
+    return ReadFile(path) == bytes || WriteFile(path, bytes);
+}
+
+/// Gives the names of the files that could not be written. A name that cannot be a file's is passed over.
+QStringList UnpackInto(const QString& folder, std::span<const EmbeddedFile> files,
+                       const std::function<void(const QString& path)>& unpacked)
+{
+    QStringList failed;
+    for (const EmbeddedFile& file : files) {
+        const QString name = FileNameOf(file.name);
+        if (name.isEmpty() || name == "." || name == "..")
+            continue;
+        const QString path = folder + u'/' + name;
+        if (Unpack(path, file.bytes))
+            unpacked(path);
+        else
+            failed.append(name);
+    }
+    return failed;
 }
 
 } // namespace
@@ -68,16 +80,16 @@ std::vector<EmbeddedFile> PicturesToEmbed(std::span<const EventRow> events, cons
     return pictures;
 }
 
-void UnpackFonts(std::span<const EmbeddedFile> fonts, const AppFolders& folders)
+QStringList UnpackFonts(std::span<const EmbeddedFile> fonts, const AppFolders& folders)
 {
-    for (const EmbeddedFile& font : fonts)
-        if (const auto path = Unpack(folders.TempFont(), font.name, font.bytes))
-            AddFontFile(*path);
+    return UnpackInto(folders.TempFont(), fonts, AddFontFile);
 }
 
-void UnpackPictures(std::span<const EmbeddedFile> pictures, const AppFolders& folders)
+QStringList UnpackPictures(std::span<const EmbeddedFile> pictures, const AppFolders& folders)
 {
     // In small letters, so that a copy replaces an older one however either is spelled.
+    std::vector<EmbeddedFile> named;
     for (const EmbeddedFile& picture : pictures)
-        Unpack(folders.TempGfx(), picture.name.toLower(), picture.bytes);
+        named.push_back({picture.name.toLower(), picture.bytes});
+    return UnpackInto(folders.TempGfx(), named, [](const QString&) {});
 }

@@ -17,8 +17,9 @@
 [[nodiscard]] std::vector<EmbeddedFile> PicturesToEmbed(std::span<const EventRow> events,
                                                         const AppFolders& folders);
 
-// These write only inside TempFont and TempGfx, whatever the names say. What cannot be written is left out.
+// These write only inside TempFont and TempGfx, whatever the names say, and give the names of the files that
+// could not be written.
 
 /// Also makes the fonts available for drawing.
-void UnpackFonts(std::span<const EmbeddedFile> fonts, const AppFolders& folders);
-void UnpackPictures(std::span<const EmbeddedFile> pictures, const AppFolders& folders);
+[[nodiscard]] QStringList UnpackFonts(std::span<const EmbeddedFile> fonts, const AppFolders& folders);
+[[nodiscard]] QStringList UnpackPictures(std::span<const EmbeddedFile> pictures, const AppFolders& folders);

@@ -25,11 +25,18 @@ Result<Reading> ReadScriptFile(const QString& path, const ReadContext& context)
     });
 }
 
-/// Makes this machine ready for the script, and the script fit for this machine.
-void Install(Reading& reading, Settings& settings, const AppFolders& folders)
+/// Makes this machine ready for the script, and the script fit for this machine. Adds to the notices what
+/// the user is to be told of it.
+void Install(Reading& reading, Settings& settings, const AppFolders& folders, Notices& notices)
 {
-    UnpackFonts(reading.fonts, folders);
-    UnpackPictures(reading.pictures, folders);
+    const QStringList failed =
+        UnpackFonts(reading.fonts, folders) + UnpackPictures(reading.pictures, folders);
+    if (!failed.isEmpty())
+        notices.push_back(
+            {"These files that the script carries could not be written, so it may not look as it "
+             "should:\r\r" +
+                 failed.join(u'\r'),
+             "Embedded files"});
     for (StyleDef& style : reading.contents.ScriptStyles)
         if (!IsFontInstalled(style.Fontname))
             style.Fontname = "Arial";
@@ -101,9 +108,10 @@ Result<Notices> ScriptLoader::open(const QString& path) const
     auto reading = ReadScriptFile(path, {settings, progress});
     if (!reading)
         return Fail(reading.error());
-    Install(*reading, settings, folders);
+    Notices notices = NoticesOf(*reading);
+    Install(*reading, settings, folders, notices);
     script.replace(std::move(reading->contents), path);
-    return NoticesOf(*reading);
+    return notices;
 }
 
 Result<Notices> ScriptLoader::importText(const QString& path) const
@@ -125,7 +133,8 @@ Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart
     ScriptContents& inserted = reading->contents;
     if (const auto moved = MoveToStartAt(inserted.events, insertStart); !moved)
         return Fail(moved.error());
-    Install(*reading, settings, folders);
+    Notices notices = NoticesOf(*reading);
+    Install(*reading, settings, folders, notices);
 
     std::vector<StyleDef> styles = script.ScriptStyles();
     styles.insert(styles.end(), inserted.ScriptStyles.begin(), inserted.ScriptStyles.end());
@@ -135,5 +144,5 @@ Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart
     edit.insert(script.CurrentRow(), std::move(inserted.events));
     script.setCurrentRow(script.CurrentRow());
     script.markChanged();
-    return NoticesOf(*reading);
+    return notices;
 }

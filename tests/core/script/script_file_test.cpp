@@ -215,6 +215,16 @@ TEST_F(ScriptFileTest, EmbeddedFilesStayInsideTheirFolder)
                 ElementsAre("link", "outside", "up"));
 }
 
+TEST_F(ScriptFileTest, NamesTheEmbeddedFilesThatCouldNotBeWritten)
+{
+    const ClosedFolder closed(folders.TempGfx());
+    const auto notices =
+        loader.open(PutFile(path, "[Script Info]\n[Graphics]\nfilename: Logo.bmp\n97*D\nfilename: b.bmp\n"));
+    ASSERT_TRUE(notices);
+    ASSERT_EQ(notices->size(), 1);
+    EXPECT_TRUE(notices->front().text.endsWith("\r\rlogo.bmp\rb.bmp"));
+}
+
 TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)
 {
     save({.ScriptStyles = {Style("New")},
