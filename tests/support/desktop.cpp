@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int PatienceMs = 60'000;
+constexpr int SettleMs = 250;
 constexpr auto ProgramName = "marqui32";
 
 /// The executable is copied, since it finds its folder through links.
@@ -95,8 +96,14 @@ std::optional<int> Desktop::waitForExit()
 
 void Desktop::waitForWindow(const QString& title) const
 {
-    EXPECT_TRUE(WaitUntil([&] { return activeTitle().contains(title); }))
-        << "Waited for " << title.toStdString() << ", and found " << activeTitle().toStdString();
+    const auto focused = [&] {
+        return activeTitle().contains(title) && xdotool({"getwindowfocus", "getwindowname"}).contains(title);
+    };
+    EXPECT_TRUE(WaitUntil(focused)) << "Waited for " << title.toStdString() << ", and found "
+                                    << activeTitle().toStdString();
+    // The window manager names the window active before the program has taken the keyboard, and a key
+    // that comes in between is lost; a program that is busy just then takes a while.
+    QTest::qWait(SettleMs);
 }
 
 QString Desktop::activeTitle() const
