@@ -18,7 +18,7 @@ constexpr qsizetype MaxCharacters = 200;
 
 QString PreviewText(const PlayItem& item)
 {
-    return (item.Kind == EventType::Dialogue ? item.Layout.Text : item.Text).left(MaxCharacters);
+    return (item.Kind == EventType::Dialogue ? item.Layout.oneLine() : item.Text).left(MaxCharacters);
 }
 
 } // namespace

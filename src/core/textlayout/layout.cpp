@@ -103,3 +103,17 @@ SubtitleLayout LayoutSubtitle(QStringView text, const StyleDef& style, const Lay
     }
     return layout;
 }
+
+QString SubtitleLayout::oneLine() const
+{
+    QString text;
+    for (const TextLine& line : Lines) {
+        QString drawn;
+        for (const TextRun& run : line.Runs)
+            drawn += textOf(run);
+        if (!text.isEmpty() && !drawn.isEmpty() && !text.endsWith(u' ') && !drawn.startsWith(u' '))
+            text += u' ';
+        text += drawn;
+    }
+    return text;
+}

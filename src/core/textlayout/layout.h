@@ -56,6 +56,9 @@ struct SubtitleLayout {
     {
         return QStringView(Text).sliced(run.first, run.length);
     }
+
+    /// What is drawn, on one line: a break between lines becomes a blank.
+    [[nodiscard]] QString oneLine() const;
 };
 
 struct LayoutOptions {

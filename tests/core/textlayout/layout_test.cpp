@@ -53,6 +53,19 @@ TEST_F(Layout, TextIsCutAtBreaksSpacesAndBlocks)
     EXPECT_EQ(runs(R"(one \Ntwo\nthree)"), "one |two |three");
 }
 
+TEST_F(Layout, ReadsAsOneLineWithABlankWhereALineBreaks)
+{
+    options.frameWidth = 200;
+    const std::pair<QString, QString> cases[] = {
+        {R"(crew\NTimed)", "crew Timed"},
+        {R"(a \N\N{\i1}b)", "a b"},
+        {"Lines that are far too long for the frame", "Lines that are far too long for the frame"},
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(lay(text).oneLine(), line);
+    EXPECT_GT(lay(cases[2].first).Lines.size(), 1U);
+}
+
 TEST_F(Layout, CodesReachTheRunsThatFollowThem)
 {
     const SubtitleLayout layout = lay(R"(a{\k10}{\k20}{\c&HFF&\fs40}b\Nc{\r\a9}d)");
