@@ -86,9 +86,10 @@ void frmStyles::btnNew_Click()
     const auto style = tables_.newStyle();
     if (!Report(this, style))
         return;
+    const int index = lstLocal->count();
     lstLocal->addItem(style->Name);
-    lstLocal->setCurrentRow(lstLocal->count() - 1);
-    if (!edit(selectedIndex(), *style))
+    lstLocal->setCurrentRow(index);
+    if (!edit(index, *style))
         showStyles(0);
 }
 
@@ -172,5 +173,7 @@ QListWidget& frmStyles::list(StyleList which) const
 
 int frmStyles::selectedIndex() const
 {
-    return list(CurrentStyleList_).selectionModel()->selectedRows().value(0).row();
+    // A new style has its row while it is edited, before the table holds it.
+    const int row = list(CurrentStyleList_).selectionModel()->selectedRows().value(0).row();
+    return row < std::ssize(tables_.styles(CurrentStyleList_)) ? row : -1;
 }

@@ -44,6 +44,20 @@ QString Selected(const QDialog& manager, const char* list)
 
 } // namespace
 
+TEST_F(StyleCommandsTest, AClickThatComesAsANewStyleIsCancelledFindsNothingToEdit)
+{
+    open();
+    manage([&](QDialog& manager) {
+        // The click was on its way before the editor's own loop ended.
+        dialogs.expectDialog([&](QDialog& editor) {
+            editor.reject();
+            Find<QPushButton>(manager, "btnEdit").click();
+        });
+        Click(manager, "btnNew");
+        EXPECT_EQ(Find<QListWidget>(manager, "lstLocal").count(), 1);
+    });
+}
+
 TEST_F(StyleCommandsTest, ANewStyleIsStoredWithItsValuesInRange)
 {
     open();
