@@ -27,6 +27,8 @@ public:
     /// Starts the program and waits for nothing.
     void launch(const QStringList& arguments = {});
 
+    [[nodiscard]] bool running() const { return program_.state() != QProcess::NotRunning; }
+
     /// The program's exit code; nothing when it crashed or did not end.
     [[nodiscard]] std::optional<int> waitForExit();
 
