@@ -35,13 +35,15 @@ QString PauseHelpText(const Settings& settings)
     return text + "G=Grid N=sNap P=unPause";
 }
 
-QPoint PointerAtStart(const MarginMode& mode, Margins margins, QSize frame)
+/// On the lines that the mode's arrow keys move, so that the position shown is theirs from the first.
+QPoint PointerAtStart(const MarginMode& mode, const MarginLines& lines, QSize frame)
 {
-    if (mode.line == MarginLine::Left)
-        return {margins.MarginL - 1, frame.height() / 2};
-    if (mode.line == MarginLine::Right)
-        return {frame.width() - margins.MarginR - 1, frame.height() / 2};
-    return {mode.line ? frame.width() / 2 : margins.MarginL, margins.MarginV};
+    const MarginLine across = mode.line == MarginLine::Right ? MarginLine::Right : MarginLine::Left;
+    const bool movesAcross = mode.line != MarginLine::Vertical;
+    const bool movesDown = mode.line.value_or(MarginLine::Vertical) == MarginLine::Vertical;
+    return {movesAcross ? lines.position(across).value_or(frame.width() / 2) : frame.width() / 2,
+            movesDown ? lines.position(MarginLine::Vertical).value_or(frame.height() / 2)
+                      : frame.height() / 2};
 }
 
 } // namespace
@@ -113,7 +115,7 @@ void Adjustment::marginLetter(const MarginMode& mode)
         return;
     marginMode_ = &mode;
     lines_ = chosen;
-    run_.mouse = PointerAtStart(mode, chosen->margins(), run_.settings.playFrame());
+    run_.mouse = PointerAtStart(mode, *chosen, run_.settings.playFrame());
 }
 
 void Adjustment::readoutLetter(const ReadoutEntry& entry)

@@ -141,6 +141,21 @@ TEST_F(PausedPlacing, ADropStaysInTheFrameAndSnapsAsItsOutputDoes)
     }
 }
 
+TEST_F(PausedPlacing, AMarginModePutsThePointerOnTheLinesItMoves)
+{
+    const std::tuple<const char*, int, QPoint> cases[] = {
+        {"I", 'L', {29, 240}}, {"I", 'R', {609, 240}},      {"I", 'B', {320, 449}},
+        {"I", 'A', {29, 449}}, {"{\\a6}I", 'B', {320, 29}}, {"{\\a10}I", 'A', {29, 240}},
+    };
+    for (const auto& [text, mode, pointer] : cases) {
+        pauseOn({Dialogue(0, 999, text)});
+        QPoint moved;
+        QObject::connect(run.get(), &PlaybackRun::pointerMoved, [&moved](QPoint to) { moved = to; });
+        press({mode});
+        EXPECT_EQ(moved, pointer) << text << ' ' << char(mode);
+    }
+}
+
 TEST_F(PausedPlacing, MarginLinesAreDraggedOnlyInDirectDrawAndKeepApart)
 {
     for (const bool directDraw : {true, false}) {
