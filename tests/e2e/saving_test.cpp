@@ -58,7 +58,7 @@ private:
     bool mounted_ = false;
 };
 
-TEST(Program, ReportsASaveOntoAFullDiskOrAReadOnlyOneAndKeepsTheOldScript)
+TEST(Program, ReportsASaveOntoAFullDiskOrAReadOnlyOneAndKeepsTheOldFiles)
 {
     const SmallDisk disk;
     if (!disk.mounted())
@@ -90,8 +90,14 @@ TEST(Program, ReportsASaveOntoAFullDiskOrAReadOnlyOneAndKeepsTheOldScript)
     disk.setReadOnly(false);
     desktop.press({"F2"});
     EXPECT_TRUE(WaitUntil([&] { return BytesOf(script).contains(",Kept\r\n"); }));
+
+    // The settings are written at the exit.
+    const ClosedFolder closed(desktop.path(""));
     desktop.press({"alt+F4"});
+    desktop.waitForWindow("Cannot save settings");
+    desktop.press({"Return"});
     EXPECT_EQ(desktop.waitForExit(), 0);
+    EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
 }
 
 } // namespace
