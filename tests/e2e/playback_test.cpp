@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "support/desktop.h"
 #include "support/played_script.h"
+#include "support/script_files.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,47 @@ TEST(Program, ALineDraggedOnAScaledScreenPlaysAgainWhereItWasDropped)
     desktop.waitForWindow("line.mql");
 
     EXPECT_EQ(Play(desktop, "F9"), line.translated(by));
+}
+
+TEST(Program, LinesTimedLiveAreWrittenBackAndSaved)
+{
+    Desktop desktop;
+    const QString script =
+        PutFile(desktop.path("live.mql"),
+                "[Script Info]\r\nTitle: Live\r\nOriginal Script: Us\r\nScriptType: v4.00\r\n[Events]\r\n"
+                "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+                "Dialogue: Marked=0,0:00:10.00,0:00:12.00,*Default,,0000,0000,0000,,One\r\n"
+                "Dialogue: Marked=0,0:00:12.50,0:00:13.50,*Default,,0000,0000,0000,,Two\r\n"
+                "Dialogue: Marked=0,0:00:12.50,0:00:14.50,*Default,,0000,0000,0000,,Three\r\n");
+    desktop.start({script});
+    desktop.press({"F11"});
+    desktop.waitForWindow("Begin playback");
+    desktop.press({"Return"});
+    desktop.waitForWindow("Marquill playback");
+
+    // The first key starts the clock. Then, at a user's pace: One starts and ends, Two is held back until
+    // Enter is let go, which brings Three along, and Three ends a second later.
+    desktop.press({"x"});
+    desktop.xdotool({"key", "space", "sleep", "0.3", "key", "Tab", "sleep", "0.3", "keydown", "Return",
+                     "sleep", "0.3", "keyup", "Return", "sleep", "1", "key", "q"});
+    desktop.press({"Escape"});
+    desktop.waitForWindow("Script changed");
+    desktop.press({"Return"});
+    desktop.waitForWindow("live.mql");
+    const QByteArray timed = BytesOf(script);
+    desktop.press({"F2"});
+    ASSERT_TRUE(WaitUntil([&] { return BytesOf(script) != timed; }));
+
+    const auto times = DialogueTimes(script);
+    ASSERT_EQ(times.size(), 3);
+    const auto [one, two, three] = std::tuple(times[0], times[1], times[2]);
+    EXPECT_THAT(one.first, testing::AllOf(testing::Gt(0), testing::Lt(one.second)));
+    EXPECT_LT(one.second - one.first, 200) << "Tab ends One";
+    EXPECT_GT(two.first, one.second);
+    EXPECT_EQ(two.second - two.first, 100);
+    EXPECT_EQ(three.first, two.first);
+    EXPECT_THAT(three.second - three.first, testing::AllOf(testing::Ge(50), testing::Lt(200)))
+        << "Q ends Three";
 }
 
 } // namespace

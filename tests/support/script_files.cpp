@@ -1,5 +1,6 @@
 #include "support/script_files.h"
 
+#include "core/base/time_text.h"
 #include "platform/files.h"
 
 #include <QFile>
@@ -35,6 +36,17 @@ QString PutFile(const QString& path, const QByteArray& bytes)
 QByteArray BytesOf(const QString& path)
 {
     return ReadFile(path).value_or("(unreadable)");
+}
+
+std::vector<std::pair<Hundredths, Hundredths>> DialogueTimes(const QString& path)
+{
+    std::vector<std::pair<Hundredths, Hundredths>> times;
+    for (const QString& line : QString::fromUtf8(BytesOf(path)).split("\r\n"))
+        if (line.startsWith("Dialogue: ")) {
+            const QStringList fields = line.split(',');
+            times.emplace_back(ParseTime(fields.value(1)), ParseTime(fields.value(2)));
+        }
+    return times;
 }
 
 QStringList Rows(const std::vector<EventRow>& events)

@@ -8,6 +8,9 @@ QString PutFile(const QString& path, const QByteArray& bytes);
 /// "(unreadable)" for a file that is not there.
 [[nodiscard]] QByteArray BytesOf(const QString& path);
 
+/// The start and end of each Dialogue line of a saved script, in order.
+[[nodiscard]] std::vector<std::pair<Hundredths, Hundredths>> DialogueTimes(const QString& path);
+
 /// A row's cells, each followed by "|".
 [[nodiscard]] QStringList Rows(const std::vector<EventRow>& events);
 

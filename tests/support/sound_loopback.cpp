@@ -45,3 +45,24 @@ void PlayIntoLoopback(const QString& path)
     if (QProcess::execute("paplay", {"--latency-msec=100", path}) != 0)
         throw std::runtime_error("paplay failed");
 }
+
+LoopbackListener::LoopbackListener(int rate)
+{
+    recorder_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    recorder_.start("parec", {"--device=back", "--raw", "--format=u8", "--channels=1",
+                              "--rate=" + QString::number(rate), "--latency-msec=20"});
+    if (!recorder_.waitForStarted())
+        throw std::runtime_error("parec did not start");
+}
+
+LoopbackListener::~LoopbackListener()
+{
+    recorder_.kill();
+    recorder_.waitForFinished();
+}
+
+const QByteArray& LoopbackListener::heard()
+{
+    heard_ += recorder_.readAllStandardOutput();
+    return heard_;
+}

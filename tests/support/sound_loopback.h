@@ -19,3 +19,19 @@ private:
 
 /// Plays a WAV file into the loop-back from another process, and waits for its end.
 void PlayIntoLoopback(const QString& path);
+
+/// Hears the loop-back from another process while it lives.
+class LoopbackListener {
+public:
+    /// 8-bit mono samples at this rate.
+    explicit LoopbackListener(int rate);
+    ~LoopbackListener();
+    Q_DISABLE_COPY_MOVE(LoopbackListener)
+
+    /// All that was heard so far. It grows while events are processed.
+    [[nodiscard]] const QByteArray& heard();
+
+private:
+    QProcess recorder_;
+    QByteArray heard_;
+};
