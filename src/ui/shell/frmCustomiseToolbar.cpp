@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -14,12 +15,22 @@ namespace {
 
 constexpr QSize ListSize(230, 300);
 
+/// A separator has no picture; a clear one keeps its caption in line with the others. An icon is drawn
+/// at most as large as its picture, so this one must be larger than any list draws.
+QIcon NoPicture()
+{
+    QPixmap clear(64, 64);
+    clear.fill(Qt::transparent);
+    return QIcon(clear);
+}
+
 void Fill(QListWidget& list, const QStringList& keys, int currentRow)
 {
     list.clear();
     for (const QString& key : keys) {
         const ToolbarButton& button = *FindToolbarButton(key);
-        auto* entry = new QListWidgetItem(button.item ? button.Image() : QIcon(), button.Description, &list);
+        auto* entry =
+            new QListWidgetItem(button.item ? button.Image() : NoPicture(), button.Description, &list);
         entry->setData(Qt::UserRole, key);
     }
     list.setCurrentRow(std::min(std::max(currentRow, 0), list.count() - 1));
