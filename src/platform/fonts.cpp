@@ -118,6 +118,21 @@ bool IsFontInstalled(const QString& family)
     return InstalledFamily(family).has_value();
 }
 
+QStringList InstalledFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    for (QString& family : families) {
+        // The database names a family that more than one foundry makes "family [foundry]", which neither
+        // another machine nor fontconfig would find.
+        if (const auto foundry = family.lastIndexOf(u" ["); foundry > 0 && family.endsWith(u']'))
+            family.truncate(foundry);
+    }
+    // The database also lists the generic names, such as "Monospace", as if they were installed.
+    families.removeIf([](const QString& family) { return !QFontDatabase::hasFamily(family); });
+    families.removeDuplicates();
+    return families;
+}
+
 QFont MakeFont(const FontChoice& choice, Edges edges)
 {
     auto family = InstalledFamily(choice.family);

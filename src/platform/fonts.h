@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHashFunctions>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,9 @@ struct FontChoice {
 /// Whether the family, or a stand-in with the same metrics, is installed. Arial, Courier New, MS Sans Serif,
 /// System, Small Fonts and Fixedsys are, as long as there is any font at all.
 [[nodiscard]] bool IsFontInstalled(const QString& family);
+
+/// The installed families, each once and by its name alone, as a style stores it.
+[[nodiscard]] QStringList InstalledFamilies();
 
 /// Hard edges are for subtitles: a blended pixel would leave a fringe on the key colour.
 enum class Edges { Smooth, Hard };

@@ -4,6 +4,7 @@
 #include "support/printers.h"
 
 #include <QFontInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,16 @@ TEST(Fonts, StandInsCountAsInstalledAndArialTakesThePlaceOfTheRest)
     EXPECT_EQ(MakeFont({"Nonesuch", 12}), MakeFont({"Arial", 12}));
     EXPECT_TRUE(QFontInfo(MakeFont({"Fixedsys", 12})).fixedPitch());
     EXPECT_EQ(MakeFont({"Arial", 20}).pixelSize(), 27);
+}
+
+TEST(Fonts, AreOfferedOnceEachByTheirNamesAlone)
+{
+    const QStringList families = InstalledFamilies();
+    EXPECT_EQ(QSet(families.begin(), families.end()).size(), families.size());
+    for (const QString& family : families) {
+        EXPECT_FALSE(family.endsWith(u']')) << family.toStdString();
+        EXPECT_TRUE(IsFontInstalled(family)) << family.toStdString();
+    }
 }
 
 TEST(Fonts, OnlyWindows1252TextIsReadInAnotherCharacterSet)

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
@@ -45,8 +44,8 @@ constexpr auto CharacterSets = std::to_array<CharacterSet>({
 
 QStringList OfferedFamilies(const QString& current)
 {
-    QStringList families = QFontDatabase::families() << "Arial"
-                                                     << "Courier New";
+    QStringList families = InstalledFamilies() << "Arial"
+                                               << "Courier New";
     if (!current.isEmpty())
         families << current;
     families.removeDuplicates();
