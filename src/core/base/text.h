@@ -29,6 +29,13 @@
     return TrimBlanks(text).toString();
 }
 
+/// The same, sharing the text when it has no blanks to lose.
+[[nodiscard]] inline QString Trimmed(const QString& text)
+{
+    const QStringView trimmed = TrimBlanks(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
 [[nodiscard]] constexpr bool IsBlank(QStringView text)
 {
     return TrimLeadingBlanks(text).isEmpty();

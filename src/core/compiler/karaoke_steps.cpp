@@ -3,6 +3,8 @@
 #include "core/base/text.h"
 #include "core/textlayout/render.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace {
@@ -12,12 +14,16 @@ constexpr int MaxSlices = 200; ///< Of one stretch, however wide.
 
 struct Syllable {
     Hundredths duration = 0;
-    std::vector<QRect> stretches; ///< One on each line that it reaches.
+    QVarLengthArray<QRect, 1> stretches; ///< One on each line that it reaches.
 };
 
 std::vector<Syllable> SyllablesOf(const SubtitleLayout& layout)
 {
+    qsizetype count = 0;
+    for (const TextLine& line : layout.Lines)
+        count += std::ranges::count_if(line.Runs, &TextRun::HasKaraoke);
     std::vector<Syllable> syllables;
+    syllables.reserve(count);
     const std::vector<QRect> lineRects = LineRects(layout);
     for (size_t line = 0; line < layout.Lines.size(); ++line) {
         QRect rect(lineRects[line].topLeft(), QSize(0, lineRects[line].height()));
@@ -39,6 +45,12 @@ std::vector<Syllable> SyllablesOf(const SubtitleLayout& layout)
     return syllables;
 }
 
+int SlicesOf(const QRect& stretch, Hundredths duration, bool continuous)
+{
+    const int fitting = std::min(stretch.width() / SliceWidth, duration);
+    return continuous ? std::clamp(fitting, 1, MaxSlices) : 1;
+}
+
 /// The highlight crosses the syllable at an even pace.
 void AddSteps(std::vector<KaraokeStep>& steps, const Syllable& syllable, Hundredths start, bool continuous)
 {
@@ -48,8 +60,7 @@ void AddSteps(std::vector<KaraokeStep>& steps, const Syllable& syllable, Hundred
 
     qint64 crossed = 0;
     for (const QRect& stretch : syllable.stretches) {
-        const int fitting = std::min(stretch.width() / SliceWidth, syllable.duration);
-        const int slices = continuous ? std::clamp(fitting, 1, MaxSlices) : 1;
+        const int slices = SlicesOf(stretch, syllable.duration, continuous);
         const auto edge = [&](int slice) {
             return static_cast<int>(qint64{stretch.width()} * slice / slices);
         };
@@ -67,12 +78,18 @@ void AddSteps(std::vector<KaraokeStep>& steps, const Syllable& syllable, Hundred
 
 std::vector<KaraokeStep> KaraokeStepsOf(const SubtitleLayout& layout, Hundredths lead, bool continuous)
 {
+    const std::vector<Syllable> syllables = SyllablesOf(layout);
+    qsizetype count = 0;
+    for (const Syllable& syllable : syllables)
+        for (const QRect& stretch : syllable.stretches)
+            count += SlicesOf(stretch, syllable.duration, continuous);
     std::vector<KaraokeStep> steps;
+    steps.reserve(count); // Exactly: every compiled karaoke item keeps its steps.
+
     Hundredths start = lead;
-    for (const Syllable& syllable : SyllablesOf(layout)) {
+    for (const Syllable& syllable : syllables) {
         AddSteps(steps, syllable, start, continuous);
         start = ClampTime(qint64{start} + syllable.duration);
     }
-    steps.shrink_to_fit();
     return steps;
 }

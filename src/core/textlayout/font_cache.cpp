@@ -7,7 +7,9 @@
 namespace {
 
 constexpr qsizetype MaxFonts = 256;
-constexpr qsizetype MaxWidthsOfAFont = 50'000;
+/// Far more than the words of a long script in one style. A table much larger than this no longer stays in
+/// the processor's cache, and then every lookup costs more than measuring a rare word again would.
+constexpr qsizetype MaxWidthsOfAFont = 8'192;
 
 } // namespace
 
@@ -30,7 +32,9 @@ int MeasuredFont::width(const QString& text)
         return *known;
     if (widths_.size() >= MaxWidthsOfAFont)
         widths_.clear();
-    return *widths_.insert(text, std::max(metrics_.horizontalAdvance(text), 0));
+    // A key of its own, so that the caller's buffer stays unshared and can be refilled without allocating.
+    const QString key(text.constData(), text.size());
+    return *widths_.insert(key, std::max(metrics_.horizontalAdvance(text), 0));
 }
 
 FontCache::FontCache()

@@ -4,6 +4,9 @@
 #include "core/textlayout/line_breaks.h"
 #include "core/textlayout/word_splitter.h"
 
+#include <QStringTokenizer>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <span>
 
@@ -28,17 +31,21 @@ QString BreaksAsSpaces(QStringView text, Qt::CaseSensitivity onlySoft)
     return joined;
 }
 
+/// Null when every break holds as it stands.
 QString WithBreaksThatHold(QStringView text, const LayoutOptions& options)
 {
     if (options.Effect == EffectKind::Banner)
         return BreaksAsSpaces(text, Qt::CaseInsensitive);
-    return options.SmartWrap ? BreaksAsSpaces(text, Qt::CaseSensitive) : text.toString();
+    return options.SmartWrap ? BreaksAsSpaces(text, Qt::CaseSensitive) : QString();
 }
 
-std::vector<int> WidthsOf(std::span<const TextWord> words)
+/// Room for the words of an ordinary line, so that it needs no allocation.
+using WordWidths = QVarLengthArray<int, 64>;
+
+WordWidths WidthsOf(std::span<const TextWord> words)
 {
-    std::vector<int> widths;
-    widths.reserve(words.size());
+    WordWidths widths;
+    widths.reserve(std::ssize(words));
     for (const TextWord& word : words) {
         int& width = widths.emplace_back();
         for (const TextRun& run : word.Runs)
@@ -67,7 +74,10 @@ std::vector<int> WordsOnEachLine(std::span<const int> widths, const StyleDef& st
 TextLine LineOf(std::span<const TextWord> words)
 {
     TextLine line;
-    line.Runs.reserve(words.size());
+    qsizetype runs = 0;
+    for (const TextWord& word : words)
+        runs += word.Runs.size();
+    line.Runs.reserve(runs);
     for (const TextWord& word : words)
         for (const TextRun& run : word.Runs) {
             line.Runs.push_back(run);
@@ -84,13 +94,15 @@ SubtitleLayout LayoutSubtitle(QStringView text, const StyleDef& style, const Lay
                               FontCache& fonts)
 {
     SubtitleLayout layout{.Style = style, .Effect = options.Effect};
+    const QStringView trimmed = TrimBlanks(text);
+    const QString rejoined = WithBreaksThatHold(trimmed, options);
+    const QStringView broken = rejoined.isNull() ? trimmed : rejoined;
+    layout.Text.reserve(broken.size()); // The codes and breaks are left out.
     WordSplitter splitter(layout, fonts);
-    const QString broken = WithBreaksThatHold(TrimBlanks(text), options);
 
     // Lines below the preview are still read, since an alignment code may stand in them.
-    for (const QStringView hardLine :
-         QStringView(broken).split(SoftBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
-        const std::vector<TextWord> words = splitter.split(hardLine);
+    for (const QStringView hardLine : qTokenize(broken, SoftBreak, Qt::KeepEmptyParts, Qt::CaseInsensitive)) {
+        const std::span<const TextWord> words = splitter.split(hardLine);
         std::span rest(words);
         for (const int count : WordsOnEachLine(WidthsOf(words), style, options)) {
             if (options.previewSize && layout.Height > options.previewSize->height())

@@ -23,8 +23,11 @@ WordSplitter::WordSplitter(SubtitleLayout& layout, FontCache& fonts)
 {
 }
 
-std::vector<TextWord> WordSplitter::split(QStringView line)
+std::span<const TextWord> WordSplitter::split(QStringView line)
 {
+    words_.clear();
+    words_.reserve(line.count(u' ') + 1);
+    runText_.reserve(line.size());
     words_.emplace_back();
     const qsizetype lastClose = line.lastIndexOf(u'}');
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -42,7 +45,7 @@ std::vector<TextWord> WordSplitter::split(QStringView line)
         }
     }
     endRun();
-    return std::exchange(words_, {});
+    return words_;
 }
 
 void WordSplitter::readSpace()
@@ -72,7 +75,12 @@ void WordSplitter::readBlock(QStringView block)
 void WordSplitter::endRun()
 {
     adoptStyle();
-    const QString text = InCharacterSet(std::exchange(runText_, {}), style_.Encoding);
+    addRuns(InCharacterSet(runText_, style_.Encoding));
+    runText_.resize(0); // Its buffer is kept for the next run: no cached width shares it.
+}
+
+void WordSplitter::addRuns(const QString& text)
+{
     qsizetype done = 0;
     do {
         qsizetype length = std::min(text.size() - done, MaxRunLength);

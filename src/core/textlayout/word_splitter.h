@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <span>
+
 /// The runs between two places where a line may break.
 struct TextWord {
     QVarLengthArray<TextRun, 1> Runs;
@@ -15,13 +17,14 @@ class WordSplitter {
 public:
     WordSplitter(SubtitleLayout& layout, FontCache& fonts);
 
-    /// There is always one word, and every space ends one.
-    [[nodiscard]] std::vector<TextWord> split(QStringView line);
+    /// There is always one word, and every space ends one. They last until the next call.
+    [[nodiscard]] std::span<const TextWord> split(QStringView line);
 
 private:
     void readSpace();
     void readBlock(QStringView block);
     void endRun();
+    void addRuns(const QString& text);
     void addRun(const QString& text);
     void adoptStyle();
 
