@@ -40,7 +40,7 @@ std::vector<std::vector<int>> ObstaclesOf(std::span<const PlayItem> items, bool 
 void MoveClear(PlayItem& item, std::span<const PlayItem> items, std::vector<int>& obstacles)
 {
     // Rows are counted in the direction of the move, so that one rule serves both ways.
-    const bool down = VerticalPlaceOf(item.Style.Alignment) == VerticalPlace::Top;
+    const bool down = VerticalPlaceOf(item.Layout.Style.Alignment) == VerticalPlace::Top;
     const auto nearEdge = [down](const PlayItem& of) {
         return down ? of.position.y() : -of.position.y() - of.size.height();
     };

@@ -38,7 +38,7 @@ Movement MovementOf(const TransitionEffect& effect, QSize frame)
 /// Only the margins that decide the item's place count.
 bool MarginsLeaveRoom(const PlayItem& item, QSize frame)
 {
-    const StyleDef& style = item.Style;
+    const StyleDef& style = item.Layout.Style;
     const qint64 sides = qint64{style.MarginL} + (item.Kind == EventType::Dialogue ? style.MarginR : 0);
     const bool anyHeight =
         item.Effect == EffectKind::ScrollUp || VerticalPlaceOf(style.Alignment) == VerticalPlace::Middle;
@@ -64,13 +64,13 @@ Result<PlayItem> ItemBuilder::build(int row, Hundredths earliest)
 {
     const EventRow& event = script_.row(row);
     PlayItem item{.Kind = event.Type,
-                  .GridRow = row,
                   .Mark = event.Marked,
+                  .GridRow = row,
                   .Start = event.Start.value(),
                   .End = event.End.value(),
                   .Name = event.Name,
                   .Text = event.Type == EventType::Command ? event.Text : Trimmed(event.Text),
-                  .Style = styleOf(event),
+                  .Layout = {.Style = styleOf(event)},
                   .Effect = EffectOf(event)};
     if (!item.isVisible())
         return item;

@@ -29,13 +29,14 @@ int LeftOf(const PlayItem& item, int frameWidth)
 {
     if (IsSubtitle(item))
         return SubtitleLeft(item.Layout, frameWidth);
-    return item.Style.MarginL != 0 ? item.Style.MarginL : Half(frameWidth - item.size.width());
+    const int margin = item.Layout.Style.MarginL;
+    return margin != 0 ? margin : Half(frameWidth - item.size.width());
 }
 
 int TopOf(const PlayItem& item, int frameHeight)
 {
-    const int margin = std::clamp(item.Style.MarginV, -MaxTextExtent, MaxTextExtent);
-    switch (VerticalPlaceOf(item.Style.Alignment)) {
+    const int margin = std::clamp(item.Layout.Style.MarginV, -MaxTextExtent, MaxTextExtent);
+    switch (VerticalPlaceOf(item.Layout.Style.Alignment)) {
     case VerticalPlace::Top:
         return margin - 1;
     case VerticalPlace::Middle:
@@ -52,7 +53,7 @@ Margins SideMarginsAt(const PlayItem& item, int left, int frameWidth)
         return {.MarginL = left, .MarginR = frameWidth - left - item.size.width()};
 
     Margins margins{.MarginL = left + 1, .MarginR = frameWidth - left - item.Layout.Width - Border.width()};
-    if (HorizontalPlaceOf(item.Style.Alignment) == HorizontalPlace::Centre) {
+    if (HorizontalPlaceOf(item.Layout.Style.Alignment) == HorizontalPlace::Centre) {
         // A line that fills the frame would need margins below 1; widening both alike keeps its centre.
         const int lacking = std::clamp(1 - std::min(margins.MarginL, margins.MarginR), 0, SpareRoom / 2);
         margins.MarginL += lacking;
@@ -65,7 +66,8 @@ Margins SideMarginsAt(const PlayItem& item, int left, int frameWidth)
 
 Margins MarginsOf(const PlayItem& item)
 {
-    return {item.Style.MarginL, item.Style.MarginR, item.Style.MarginV};
+    const StyleDef& style = item.Layout.Style;
+    return {style.MarginL, style.MarginR, style.MarginV};
 }
 
 void PlaceEvent(PlayItem& item, QSize frame)
@@ -79,8 +81,7 @@ void LayOutItem(PlayItem& item, const Settings& settings, FontCache& fonts)
         return;
     const LayoutOptions options{
         .frameWidth = settings.PlayResX, .SmartWrap = settings.SmartWrap, .Effect = item.Effect};
-    item.Layout = LayoutSubtitle(item.Text, item.Style, options, fonts);
-    item.Style.Alignment = item.Layout.Style.Alignment;
+    item.Layout = LayoutSubtitle(item.Text, item.Layout.Style, options, fonts);
     item.size = SubtitlePictureSize(item.Layout);
     if (item.Effect == EffectKind::Karaoke)
         item.KaraokeSteps = KaraokeStepsOf(item.Layout, item.lead, settings.KaraokeCont);
@@ -88,9 +89,10 @@ void LayOutItem(PlayItem& item, const Settings& settings, FontCache& fonts)
 
 void ApplyMargins(PlayItem& item, Margins margins, const Settings& settings)
 {
-    item.Style.MarginL = margins.MarginL;
-    item.Style.MarginR = margins.MarginR;
-    item.Style.MarginV = margins.MarginV;
+    StyleDef& style = item.Layout.Style;
+    style.MarginL = margins.MarginL;
+    style.MarginR = margins.MarginR;
+    style.MarginV = margins.MarginV;
     item.place = 0;
     FontCache fonts;
     LayOutItem(item, settings, fonts);
@@ -100,7 +102,7 @@ void ApplyMargins(PlayItem& item, Margins margins, const Settings& settings)
 Margins MarginsAt(const PlayItem& item, QPoint position, QSize frame)
 {
     const Margins sides = SideMarginsAt(item, position.x(), frame.width());
-    const int vertical = VerticalPlaceOf(item.Style.Alignment) == VerticalPlace::Top
+    const int vertical = VerticalPlaceOf(item.Layout.Style.Alignment) == VerticalPlace::Top
                              ? position.y() + 1
                              : frame.height() - position.y() - item.size.height();
     const auto storable = [](int margin) { return std::clamp(margin, 1, MaxMargin); };

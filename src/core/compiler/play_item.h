@@ -29,23 +29,24 @@ struct Movement {
 
 /// One event, ready to be played. Lengths are pixels of the play frame.
 struct PlayItem {
+    // The small fields come first and side by side, since a long script has very many items.
     EventType Kind = EventType::Dialogue; ///< Never None, Comment or Build.
-    int GridRow = 0;
     bool Mark = false;
+    int GridRow = 0;
     Hundredths Start = 0; ///< When it comes on.
     Hundredths End = 0;
     Hundredths lead = 0; ///< How much earlier than its row a karaoke line starts: the row's is Start + lead.
+    int place = 0;       ///< Shared by the items that make room for each other; 0 for one that stands alone.
     QString Name;
     QString Text; ///< The subtitle with its codes, the path of the file to open, or the command.
 
-    /// Holds the margins in force, and the alignment that the text asks for. A picture or a movie has
-    /// alignment 0, and is centred while its left margin is 0.
-    StyleDef Style;
+    /// Only a subtitle is laid out, but every item keeps its style here, once: its Style holds the margins in
+    /// force, and the alignment that the text asks for. A picture or a movie has alignment 0, and is centred
+    /// while its left margin is 0.
     SubtitleLayout Layout;
 
     QPoint position;  ///< Of its picture's top-left corner.
     QSize size{0, 0}; ///< Of its picture, without a run-in. A movie's is known only from its first frame.
-    int place = 0;    ///< Shared by the items that make room for each other; 0 for one that stands alone.
 
     EffectKind Effect = EffectKind::None;
     Movement movement;

@@ -25,13 +25,13 @@ QPoint WithCornerOnGrid(QPoint corner, const Settings& settings)
 QPoint WithMarginsOnGrid(QPoint corner, const PlayItem& item, const Settings& settings)
 {
     const QSize frame = settings.playFrame();
-    const int shadow = item.Kind == EventType::Dialogue ? item.Style.Shadow : 0;
+    const int shadow = item.Kind == EventType::Dialogue ? item.Layout.Style.Shadow : 0;
     const int width = item.size.width() - shadow;
     const int height = item.size.height() - shadow;
-    const int x = HorizontalPlaceOf(item.Style.Alignment) == HorizontalPlace::Right
+    const int x = HorizontalPlaceOf(item.Layout.Style.Alignment) == HorizontalPlace::Right
                       ? SnapGrid(corner.x() + width, frame.width() - 1, width, settings) - width
                       : SnapGrid(corner.x(), frame.width() - item.size.width(), 1, settings) - 1;
-    const int y = VerticalPlaceOf(item.Style.Alignment) == VerticalPlace::Top
+    const int y = VerticalPlaceOf(item.Layout.Style.Alignment) == VerticalPlace::Top
                       ? SnapGrid(corner.y(), frame.height() - item.size.height() + 1, 1, settings) - 1
                       : SnapGrid(corner.y() + height, frame.height() - 1, height + 1, settings) - height;
     return {x, y};
@@ -111,7 +111,7 @@ QPoint Drag::itemPlace(QPoint wanted) const
     else
         place = WithinFrame(wanted, item.size, settings.playFrame(), 0);
 
-    if (VerticalPlaceOf(item.Style.Alignment) == VerticalPlace::Middle)
+    if (VerticalPlaceOf(item.Layout.Style.Alignment) == VerticalPlace::Middle)
         place.setY(origin_.y());
     return place;
 }

@@ -40,7 +40,7 @@ int SnapGrid(int value, int upper, int lower, const Settings& settings)
 
 MarginLines::MarginLines(const PlayItem& item, QSize frame)
     : frame_(frame),
-      place_(VerticalPlaceOf(item.Style.Alignment)),
+      place_(VerticalPlaceOf(item.Layout.Style.Alignment)),
       own_(MarginsOf(item)),
       start_(MarginsInEffect(item, frame)),
       shown_(start_)

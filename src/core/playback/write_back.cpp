@@ -33,9 +33,9 @@ void WriteBack::apply(Script& script, std::span<const PlayItem> played, double s
                 row.Start = ClampTime(qint64{item.Start} + item.lead);
             if (item.End != before.End)
                 row.End = ClampTime(item.End);
-            WriteMargin(row.MgnL, before.margins.MarginL, item.Style.MarginL);
-            WriteMargin(row.MgnR, before.margins.MarginR, item.Style.MarginR);
-            WriteMargin(row.MgnV, before.margins.MarginV, item.Style.MarginV);
+            WriteMargin(row.MgnL, before.margins.MarginL, item.Layout.Style.MarginL);
+            WriteMargin(row.MgnR, before.margins.MarginR, item.Layout.Style.MarginR);
+            WriteMargin(row.MgnV, before.margins.MarginV, item.Layout.Style.MarginV);
         });
     }
 

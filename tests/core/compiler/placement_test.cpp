@@ -80,7 +80,7 @@ TEST_F(Placement, AnItemDroppedWhereItStandsStaysThereHoweverOften)
         const QRect before = item.rect();
         for (int drop = 0; drop < 3; ++drop) {
             ApplyMargins(item, MarginsAt(item, item.position, settings.playFrame()), settings);
-            EXPECT_EQ(item.rect(), before) << item.Style.Alignment << qPrintable(item.Text);
+            EXPECT_EQ(item.rect(), before) << item.Layout.Style.Alignment << qPrintable(item.Text);
         }
     };
     expectSteady(items({picture()})[0]);
