@@ -72,9 +72,12 @@ TEST(Program, LinesTimedLiveAreWrittenBackAndSaved)
     desktop.press({"Return"});
     desktop.waitForWindow("Marquill playback");
 
-    // The first key starts the clock. Then, at a user's pace: One starts and ends, Two is held back until
-    // Enter is let go, which brings Three along, and Three ends a second later.
+    // The first key starts the clock, and only once its readout moves do the keys time lines. Then, at a
+    // user's pace: One starts and ends, Two is held back until Enter is let go, which brings Three along,
+    // and Three ends a second later.
+    const QImage waiting = desktop.grab();
     desktop.press({"x"});
+    ASSERT_TRUE(WaitUntil([&] { return desktop.grab() != waiting; }));
     desktop.xdotool({"key", "space", "sleep", "0.3", "key", "Tab", "sleep", "0.3", "keydown", "Return",
                      "sleep", "0.3", "keyup", "Return", "sleep", "1", "key", "q"});
     desktop.press({"Escape"});
