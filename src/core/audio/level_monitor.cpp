@@ -29,7 +29,7 @@ LevelMonitor::LevelMonitor(Sound& sound, const Clock& clock, const Settings& set
       clock_(clock),
       settings_(settings)
 {
-    // The limit must run out even when the input delivers nothing.
+    // The wait is armed even when the input delivers nothing.
     timer_.setInterval(100ms);
     connect(&timer_, &QTimer::timeout, this, &LevelMonitor::followClock);
 }
@@ -48,12 +48,11 @@ Result<void> LevelMonitor::MonitorPeakMeter(int rate)
     return {};
 }
 
-Result<void> LevelMonitor::waitForTrigger(std::optional<std::chrono::minutes> limit, int rate)
+Result<void> LevelMonitor::waitForTrigger(int rate)
 {
     return MonitorPeakMeter(rate).map([&] {
         wait_ = Wait::Flushing;
         start_ = clock_.now();
-        limit_ = limit;
         timer_.start();
     });
 }
@@ -85,10 +84,7 @@ void LevelMonitor::hear(std::span<const qint16> samples)
 void LevelMonitor::followClock()
 {
     const auto elapsed = clock_.now() - start_;
-    if (wait_ != Wait::None && limit_ && elapsed > *limit_) {
-        stop();
-        emit timedOut();
-    } else if (wait_ == Wait::Flushing && elapsed > FlushTime) {
+    if (wait_ == Wait::Flushing && elapsed > FlushTime) {
         wait_ = Wait::Armed;
         emit armed();
     }

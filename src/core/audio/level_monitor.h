@@ -23,8 +23,7 @@ public:
     [[nodiscard]] Result<void> MonitorPeakMeter(int rate = ListeningRate);
 
     /// The same, and emits triggered once. The first two seconds do not count: an input clicks as it opens.
-    [[nodiscard]] Result<void> waitForTrigger(std::optional<std::chrono::minutes> limit,
-                                              int rate = ListeningRate);
+    [[nodiscard]] Result<void> waitForTrigger(int rate = ListeningRate);
 
     void stop();
     [[nodiscard]] bool AudioMonitorActive() const { return input_ != nullptr; }
@@ -40,8 +39,7 @@ signals:
     /// Listening goes on, beginning with the samples that were loud enough, until stop().
     void triggered();
 
-    /// The monitor has stopped before these.
-    void timedOut();
+    /// The monitor has stopped before this.
     void inputLost();
 
 private:
@@ -57,7 +55,6 @@ private:
     QTimer timer_;
     Wait wait_ = Wait::None;
     std::chrono::milliseconds start_{};
-    std::optional<std::chrono::minutes> limit_;
 };
 
 /// What the user is told after LevelMonitor::inputLost.

@@ -63,7 +63,7 @@ Result<void> Recorder::record(int rate)
 Result<void> Recorder::recordOnTrigger(int rate)
 {
     // Listening at the recording's own rate, so that no sound is lost to opening the input again.
-    return openSpool(rate).and_then([&] { return monitor_.waitForTrigger(std::nullopt, rate); }).map([this] {
+    return openSpool(rate).and_then([&] { return monitor_.waitForTrigger(rate); }).map([this] {
         state_ = State::Listening;
     });
 }

@@ -264,7 +264,7 @@ void PlaybackRun::clockKey(int key, bool ctrl)
 
 void PlaybackRun::AudioTriggerWait()
 {
-    if (const auto waiting = monitor_.waitForTrigger(std::nullopt); !waiting)
+    if (const auto waiting = monitor_.waitForTrigger(); !waiting)
         triggerFailed(waiting.error());
 }
 

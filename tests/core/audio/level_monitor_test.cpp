@@ -23,7 +23,7 @@ protected:
 TEST_F(LevelMonitorTest, TriggersOnceAtTheLevelAndNotInTheFirstTwoSeconds)
 {
     settings.AudioTriggerLevel = 5000;
-    ASSERT_TRUE(monitor->waitForTrigger(std::nullopt));
+    ASSERT_TRUE(monitor->waitForTrigger());
     clock.advance(2s);
     sound.hear(30000);
     clock.advance(24h);
@@ -35,19 +35,10 @@ TEST_F(LevelMonitorTest, TriggersOnceAtTheLevelAndNotInTheFirstTwoSeconds)
     EXPECT_EQ(triggered.size(), 1);
 }
 
-TEST_F(LevelMonitorTest, TheLimitRunsOutThoughTheInputDeliversNothing)
-{
-    QSignalSpy timedOut(monitor.get(), &LevelMonitor::timedOut);
-    ASSERT_TRUE(monitor->waitForTrigger(10min));
-    clock.advance(10min + 1ms);
-    EXPECT_TRUE(timedOut.wait());
-    EXPECT_FALSE(sound.listening());
-}
-
 TEST_F(LevelMonitorTest, MayBeDestroyedByWhoeverWaitsForTheTrigger)
 {
     QObject::connect(monitor.get(), &LevelMonitor::triggered, [&] { monitor.reset(); });
-    ASSERT_TRUE(monitor->waitForTrigger(std::nullopt));
+    ASSERT_TRUE(monitor->waitForTrigger());
     clock.advance(3s);
     sound.hear(1);
     EXPECT_FALSE(sound.listening());
