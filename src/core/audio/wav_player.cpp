@@ -39,11 +39,6 @@ Result<void> WavPlayer::playSection(const WavFile& wav, Hundredths start, Hundre
     return play(wav, FrameAt(wav, start), FrameAt(wav, end));
 }
 
-Result<void> WavPlayer::playFile(const QString& path)
-{
-    return ReadWavHeader(path).and_then([this](const WavFile& wav) { return play(wav, 0, wav.frameCount); });
-}
-
 void WavPlayer::setEnd(qint64 end)
 {
     end_ = std::clamp<qint64>(end, 0, wav_.frameCount);

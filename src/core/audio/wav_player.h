@@ -19,8 +19,6 @@ public:
     /// The same between two times that count from the file's first sample.
     [[nodiscard]] Result<void> playSection(const WavFile& wav, Hundredths start, Hundredths end);
 
-    [[nodiscard]] Result<void> playFile(const QString& path);
-
     /// Moves the end of what is being played.
     void setEnd(qint64 end);
 

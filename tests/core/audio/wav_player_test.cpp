@@ -14,6 +14,12 @@ using testing::ElementsAre;
 
 namespace {
 
+Result<void> PlayWhole(WavPlayer& player, const QString& path)
+{
+    return ReadWavHeader(path).and_then(
+        [&](const WavFile& wav) { return player.play(wav, 0, wav.frameCount); });
+}
+
 class WavPlayerTest : public testing::Test {
 protected:
     QTemporaryDir folder;
@@ -37,14 +43,14 @@ TEST_F(WavPlayerTest, PlaysEveryOrdinaryKindOfSample)
         ASSERT_TRUE(
             WriteFile(path, RiffWave(Chunk("JUNK", "x") + FormatChunk(layout) +
                                      Chunk("data", QByteArray::fromHex(samples)) + Chunk("LIST", "end"))));
-        ASSERT_TRUE(player.playFile(path)) << samples;
+        ASSERT_TRUE(PlayWhole(player, path)) << samples;
         sound.advance(1s);
         EXPECT_EQ(sound.played.back().format, (SoundFormat{1000, layout.channels}));
         EXPECT_THAT(sound.played.back().samples,
                     ElementsAre(testing::AnyOf(16383, 16384), testing::Le(-MaxLevel)));
     }
-    EXPECT_FALSE(player.playFile(WriteWav(path, "compressed", {.tag = 2})));
-    EXPECT_FALSE(player.playFile(WriteWav(path, "no channels", {.channels = 0})));
+    EXPECT_FALSE(PlayWhole(player, WriteWav(path, "compressed", {.tag = 2})));
+    EXPECT_FALSE(PlayWhole(player, WriteWav(path, "no channels", {.channels = 0})));
 }
 
 TEST_F(WavPlayerTest, ASectionIsCutToTheFileAndEndsWithItsSound)
@@ -67,16 +73,16 @@ TEST_F(WavPlayerTest, ASectionIsCutToTheFileAndEndsWithItsSound)
 
 TEST_F(WavPlayerTest, EndsWhenTheEndIsMovedBehindItOrTheDeviceGoes)
 {
-    ASSERT_TRUE(player.playFile(WriteWav(path, Tone(5000))));
+    ASSERT_TRUE(PlayWhole(player, WriteWav(path, Tone(5000))));
     sound.advance(1s);
     player.setEnd(500);
     sound.advance(10ms);
     EXPECT_EQ(finished.size(), 1);
 
-    ASSERT_TRUE(player.playFile(path));
+    ASSERT_TRUE(PlayWhole(player, path));
     sound.unplug();
     EXPECT_EQ(finished.size(), 2);
-    EXPECT_FALSE(player.playFile(path));
+    EXPECT_FALSE(PlayWhole(player, path));
     EXPECT_FALSE(player.playing());
 }
 
