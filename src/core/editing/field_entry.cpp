@@ -48,6 +48,25 @@ EventRow OfferedRow(const Script& script, const Settings& settings)
     return row;
 }
 
+std::optional<QString> TurnTakersName(const Script& script, int newRow)
+{
+    if (newRow != script.EventCount() || newRow < 2 || IsBlank(script.row(newRow - 2).Name))
+        return std::nullopt;
+    return script.row(newRow - 2).Name;
+}
+
+std::optional<EventRow> OfferedKaraoke(const EventRow& typed, const EventRow& stored, Hundredths duration,
+                                       const Settings& settings)
+{
+    if (!settings.KaraokeModeTiming || !stored.Text.isEmpty() || stored.Effect == KaraokeEffect ||
+        IsBlank(typed.Text))
+        return std::nullopt;
+    EventRow offered = typed;
+    offered.Text = GenerateKaraoke(typed.Text, duration);
+    offered.Effect = KaraokeEffect;
+    return offered;
+}
+
 Result<void> CheckName(QStringView name)
 {
     if (name.contains(u','))

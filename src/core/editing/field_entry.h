@@ -4,6 +4,8 @@
 #include "core/editing/time_fields.h"
 #include "platform/result.h"
 
+#include <optional>
+
 class Script;
 
 // Between the edit panel and the script. `typed` is what the panel's fields hold.
@@ -15,6 +17,15 @@ class Script;
 [[nodiscard]] EventRow OfferedRow(const Script& script, const Settings& settings);
 
 [[nodiscard]] Result<void> CheckName(QStringView name);
+
+/// The name that a new event at the end of the script is offered: two speakers tend to take turns, so the one
+/// before the last, when there is one.
+[[nodiscard]] std::optional<QString> TurnTakersName(const Script& script, int newRow);
+
+/// In karaoke timing, the typed row with codes spread over its words, when its text is the first that the row
+/// is given and it is not karaoke yet.
+[[nodiscard]] std::optional<EventRow> OfferedKaraoke(const EventRow& typed, const EventRow& stored,
+                                                     Hundredths duration, const Settings& settings);
 
 /// What a commit makes of the stored row. Its mark stays, and so does its name if the typed one is refused.
 [[nodiscard]] EventRow CommittedRow(EventRow typed, const EventRow& stored, const Settings& settings);

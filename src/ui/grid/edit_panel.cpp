@@ -1,6 +1,5 @@
 #include "ui/grid/edit_panel.h"
 
-#include "core/base/text.h"
 #include "core/document/script_edit.h"
 #include "core/editing/field_entry.h"
 #include "core/settings/settings.h"
@@ -98,10 +97,8 @@ void EditPanel::GotoNextRow()
         return;
     EnterGridDetails();
     const int next = script_.CurrentRow() + 1;
-
-    // Two speakers tend to take turns, so a new event is offered the name before the last.
-    if (next == script_.EventCount() && next >= 2 && !IsBlank(script_.row(next - 2).Name))
-        form_->cmbName->showName(script_.row(next - 2).Name);
+    if (const auto name = TurnTakersName(script_, next))
+        form_->cmbName->showName(*name);
     moveToRow(next);
     RestoreEditFocus();
 }

@@ -215,14 +215,9 @@ void FieldEditors::settleTimes(Field field)
 
 void FieldEditors::offerKaraoke()
 {
-    const EventRow& stored = script_.row(script_.CurrentRow());
-    EventRow typed = form_.row();
-    if (!settings_.KaraokeModeTiming || !stored.Text.isEmpty() || stored.Effect == KaraokeEffect ||
-        IsBlank(typed.Text))
-        return;
-    typed.Text = GenerateKaraoke(typed.Text, form_.times().duration);
-    typed.Effect = KaraokeEffect;
-    form_.showRow(typed);
+    if (const auto offered =
+            OfferedKaraoke(form_.row(), script_.row(script_.CurrentRow()), form_.times().duration, settings_))
+        form_.showRow(*offered);
 }
 
 void FieldEditors::moveOn(Field field)
