@@ -67,11 +67,6 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Severi
     return ShowBox(parent, text, title, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool AskOkCancel(QWidget* parent, const QString& text, const QString& title, Severity severity)
-{
-    return ShowBox(parent, text, title, severity, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
-
 Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& title, Severity severity)
 {
     switch (

@@ -26,8 +26,6 @@ enum class Answer { Yes, No, Cancel };
 
 [[nodiscard]] bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {},
                             Severity severity = Severity::Plain);
-[[nodiscard]] bool AskOkCancel(QWidget* parent, const QString& text, const QString& title = {},
-                               Severity severity = Severity::Plain);
 [[nodiscard]] Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& title = {},
                                     Severity severity = Severity::Plain);
 
