@@ -1,0 +1,113 @@
+#include "platform/devices.h"
+#include "support/fake_sound.h"
+#include "support/scripts.h"
+#include "ui/shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace {
+
+QString Caption(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && !label->wordWrap())
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&control))
+        return group->title();
+    return {};
+}
+
+/// The captions of the page or window that are cut off: narrower or lower than the text needs.
+QStringList ClippedCaptions(const QWidget& window)
+{
+    QStringList clipped;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QString caption = Caption(*control);
+        if (caption.isEmpty() || !control->isVisibleTo(&window))
+            continue;
+        // A push button's hint holds a width that the style keeps for short captions, so its text is
+        // measured.
+        const QSize needed = qobject_cast<const QPushButton*>(control)
+                                 ? control->fontMetrics().size(Qt::TextShowMnemonic, caption) + QSize(6, 0)
+                                 : control->minimumSizeHint();
+        if (control->width() < needed.width() || control->height() < needed.height())
+            clipped << window.windowTitle() + ": " + caption;
+    }
+    return clipped;
+}
+
+/// Answers every dialog that opens by looking at each of its pages, and then cancelling it.
+class Inspector : public QObject {
+public:
+    Inspector() { qApp->installEventFilter(this); }
+
+    QStringList clipped;
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal())
+                QTimer::singleShot(0, dialog, [this, dialog] { inspect(*dialog); });
+        return false;
+    }
+
+private:
+    void inspect(QDialog& dialog)
+    {
+        ++seen;
+        if (auto* pages = dialog.findChild<QTabWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                clipped << ClippedCaptions(dialog);
+            }
+        } else {
+            clipped << ClippedCaptions(dialog);
+        }
+        dialog.done(QDialog::Rejected);
+    }
+};
+
+} // namespace
+
+TEST(Windows, ShowEveryCaptionWhole)
+{
+    QTemporaryDir folder;
+    Devices devices = OpenDevices(folder.path());
+    FakeSound::installIn(devices);
+    Settings settings = TestSettings();
+    Script script;
+    frmMain window(settings, script, devices);
+    Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
+
+    // Those that leave the window, or play, open none of the dialogs.
+    const QStringList passedOver = {"mnuExit", "mnuPlay", "mnuDirectSelectedRow", "mnuEditPlay",
+                                    "mnuSelectedRow"};
+    const Inspector inspector;
+    for (QAction* command : window.findChildren<QAction*>()) {
+        if (command->isEnabled() && !command->menu() && !command->isCheckable() &&
+            !passedOver.contains(command->objectName()))
+            command->trigger();
+    }
+    for (const char* button : {"btnEffect", "btnOverride"})
+        window.findChild<QPushButton*>(button)->click();
+    EXPECT_GT(inspector.seen, 30);
+    EXPECT_THAT(inspector.clipped, testing::IsEmpty());
+}
