@@ -57,11 +57,13 @@ Reading ReadWith(char reader, QString text, const ReadContext& context)
     }
 }
 
-/// The contents as the loader takes them from a file.
+/// The contents as the loader takes them from a file. With 4 in `reader`, the file is inserted into a script.
 ScriptContents Opened(char reader, QByteArrayView bytes)
 {
+    static const ScriptContents open{.ScriptStyles = {DefaultStyle()}};
     TextFile file = DecodeText(bytes);
-    Reading reading = ReadWith(reader, std::move(file.text), {world->settings, world->progress});
+    Reading reading = ReadWith(reader, std::move(file.text),
+                               {world->settings, world->progress, (reader & 4) != 0 ? &open : nullptr});
     reading.contents.encoding = file.encoding;
     return std::move(reading.contents);
 }
@@ -97,6 +99,20 @@ void WalkWaveform(const Waveform& waveform)
         if (waveform.columnAt(waveform.timeOfColumn(column)) < 0 || waveform.timeOfColumn(column) > length)
             Broken("A column lies outside the waveform", QByteArray::number(column),
                    QByteArray::number(length));
+}
+
+void CheckItems(const CompiledScript& compiled, QByteArrayView input)
+{
+    const auto order = [](const PlayItem& item) { return std::pair(item.Start, item.GridRow); };
+    if (compiled.PlayItems.empty() || !std::ranges::is_sorted(compiled.PlayItems, {}, order))
+        Broken("The items are missing or out of order", input, {});
+}
+
+void CheckExtent(const SubtitleLayout& layout, QByteArrayView input)
+{
+    const auto within = [](int length) { return length >= 0 && length <= MaxTextExtent; };
+    if (!within(layout.Width) || !within(layout.Height))
+        Broken("A layout is larger than any can be", input, {});
 }
 
 } // namespace
@@ -146,6 +162,9 @@ void FuzzLayout(QByteArrayView input)
     Settings& settings = world->settings;
     settings.UseDirectDraw = input.size() % 2 == 0;
     if (const auto compiled = CompileScript(script, settings, world->folders, {}, world->progress)) {
+        CheckItems(*compiled, input);
+        for (const PlayItem& item : compiled->PlayItems)
+            CheckExtent(item.Layout, input);
         for (const PlayItem& item : compiled->PlayItems | std::views::take(3))
             if (item.Kind == EventType::Dialogue)
                 (void)RenderSubtitle(item.Layout, {}, QRect({0, 0}, item.size.boundedTo(Screen)),
@@ -160,6 +179,7 @@ void FuzzLayout(QByteArrayView input)
                                                       .Effect = EffectKindOf(event.Effect),
                                                       .previewSize = QSize(300, 100)},
                                                      world->fonts);
+        CheckExtent(layout, input);
         (void)RenderSubtitle(layout, {.FullRender = false}, QRect(-100, 0, 300, 100), world->fonts);
     }
 }

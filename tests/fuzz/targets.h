@@ -7,8 +7,9 @@
 /// Makes what every target needs: an application for the fonts, and a folder of its own.
 void StartFuzzing();
 
-/// The first byte chooses one of the three readers, or the choice that the loader makes; the rest is the
-/// file. What is read saves, the saved file opens again, and from the second save on its bytes stay the same.
+/// The first byte chooses one of the three readers, or the choice that the loader makes, and whether the file
+/// is inserted into an open script; the rest is the file. What is read saves, the saved file opens again, and
+/// from the second save on its bytes stay the same.
 void FuzzScript(QByteArrayView input);
 
 /// The settings file: what is read is written, and from the second writing on it stays the same.
