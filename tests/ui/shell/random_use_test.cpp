@@ -309,17 +309,22 @@ private:
             return random_() % 10 == 0 ? closeWindow(*popup) : pressKey();
         if (QWidget* modal = QApplication::activeModalWidget())
             return answer(*modal);
+        // Sooner or later the user leaves the playback or the help.
+        if (QWidget* other = QApplication::activeWindow();
+            other && other != window_.get() && random_() % 8 == 0)
+            return random_() % 3 == 0 ? closeWindow(*other) : press({Qt::Key_Escape, {}});
         switch (random_() % 20) {
         case 0:
         case 1:
         case 2:
         case 3:
-            return chooseMenuItem();
         case 4:
-            return pressAccessKey();
+            return chooseMenuItem();
         case 5:
-            return useSoundCard();
+            return pressAccessKey();
         case 6:
+            return useSoundCard();
+        case 7:
             return activateSomeWindow();
         default:
             return pressKey();
@@ -547,7 +552,9 @@ std::optional<unsigned> Setting(const char* name)
 
 TEST(RandomUse, NeitherCrashesNorHangs)
 {
-    constexpr int StepsForEachSeed = 400;
+    // A long run gives each seed time to build up a longer script and undo history.
+    const auto seconds = Setting("RANDOM_USE_SECONDS");
+    const int stepsForEachSeed = seconds ? 2000 : 400;
     Trail trail;
     ReportedTrail = &trail;
     if (__sanitizer_set_death_callback)
@@ -555,14 +562,13 @@ TEST(RandomUse, NeitherCrashesNorHangs)
     std::signal(SIGABRT, ReportTrailAndAbort);
     Watchdog watchdog;
 
-    const auto seconds = Setting("RANDOM_USE_SECONDS");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds.value_or(0));
     unsigned seed = Setting("RANDOM_USE_SEED").value_or(1);
     for (const unsigned last = seed + 2; seed <= last || std::chrono::steady_clock::now() < deadline;
          ++seed) {
         std::cout << "Seed " << seed << std::endl;
         RandomUser user(seed, trail, watchdog);
-        user.run(StepsForEachSeed);
+        user.run(stepsForEachSeed);
         if (testing::Test::HasFailure())
             break;
     }
