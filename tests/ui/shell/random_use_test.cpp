@@ -1,6 +1,7 @@
 // A user who presses random keys and chooses random menu items on the real main window, and answers or
-// closes whatever comes up. Each run is given by its seed. RANDOM_USE_SECONDS=600 keeps it going with
-// one seed after another, from RANDOM_USE_SEED on; tools/soak.sh does that under the sanitizers.
+// closes whatever comes up. A seed gives the steps; the clock's timers may still fall between them a little
+// differently from one run to the next. RANDOM_USE_SECONDS=600 keeps it going with one seed after another,
+// from RANDOM_USE_SEED on; tools/soak.sh does that under the sanitizers.
 
 #include "core/script/loading.h"
 #include "core/settings/settings_file.h"
