@@ -11,7 +11,8 @@
 frmTriggerPlayback::frmTriggerPlayback(QWidget* parent, Settings& settings, Devices& devices)
     : QDialog(parent),
       settings_(settings),
-      trigger_(new TriggerControls(settings, devices, "Peak level meter")),
+      trigger_(new TriggerControls(settings, devices, "Peak level meter",
+                                   TriggerControls::LevelCaption::WithSlider)),
       btnOK(Named<QPushButton>("btnOK", "OK"))
 {
     setObjectName("frmTriggerPlayback");

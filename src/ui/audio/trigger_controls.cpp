@@ -20,8 +20,10 @@ constexpr int LevelBarWidth = 300;
 
 } // namespace
 
-TriggerControls::TriggerControls(Settings& settings, Devices& devices, const QString& meterCaption)
+TriggerControls::TriggerControls(Settings& settings, Devices& devices, const QString& meterCaption,
+                                 LevelCaption levelCaption)
     : monitor_(*devices.sound, *devices.clock, settings),
+      levelCaption_(levelCaption),
       cmbDevice(Named<QComboBox>("cmbDevice")),
       Slider1(Named<QSlider>("Slider1", Qt::Horizontal)),
       ProgressBar1(Named<QProgressBar>("ProgressBar1")),
@@ -29,6 +31,8 @@ TriggerControls::TriggerControls(Settings& settings, Devices& devices, const QSt
       Label1(LabelFor(Slider1, "Trigger l&evel")),
       Label2(LabelFor(cmbDevice, meterCaption))
 {
+    Label1->setObjectName("Label1");
+    Label2->setObjectName("Label2");
     cmbDevice->addItems(devices.sound->PeakMeters());
     cmbDevice->setCurrentIndex(settings.CurrentPeakMeter.value_or(0));
     ProgressBar1->setRange(0, MaxLevel);
@@ -100,7 +104,9 @@ void TriggerControls::showState()
 {
     setEnabled(hasMeters());
     btnSetTrigger->setText(viewing() ? "&Stop viewing audio input level" : "&View audio input level");
+    const bool choosing = !locked_ && !viewing();
     SetEnabled({btnSetTrigger, Slider1}, !locked_);
-    SetEnabled({cmbDevice, Label1, Label2}, !locked_ && !viewing());
+    SetEnabled({cmbDevice, Label2}, choosing);
+    Label1->setEnabled(levelCaption_ == LevelCaption::WithSlider ? !locked_ : choosing);
     showLevel(0);
 }

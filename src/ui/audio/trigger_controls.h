@@ -17,7 +17,12 @@ class TriggerControls : public QWidget {
     Q_OBJECT
 
 public:
-    TriggerControls(Settings& settings, Devices& devices, const QString& meterCaption);
+    /// Whether the trigger level's caption goes grey with the meter list while the level is shown, or stays
+    /// with its slider.
+    enum class LevelCaption { WithMeterList, WithSlider };
+
+    TriggerControls(Settings& settings, Devices& devices, const QString& meterCaption,
+                    LevelCaption levelCaption);
 
     [[nodiscard]] bool hasMeters() const;
     [[nodiscard]] bool viewing() const { return monitor_.AudioMonitorActive(); }
@@ -35,6 +40,7 @@ private:
     void showState();
 
     LevelMonitor monitor_;
+    LevelCaption levelCaption_;
     bool locked_ = false;
     QComboBox* cmbDevice;
     QSlider* Slider1;

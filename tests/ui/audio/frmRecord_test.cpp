@@ -158,6 +158,8 @@ TEST_F(RecordTest, ClosingTheWindowEndsTheRunAndOffersTheRecording)
 {
     Click(*dialog, "btnSetTrigger");
     EXPECT_FALSE(Find<QPushButton>(*dialog, "btnRecord").isEnabled());
+    EXPECT_TRUE(Find<QSlider>(*dialog, "Slider1").isEnabled());
+    EXPECT_FALSE(Find<QLabel>(*dialog, "Label1").isEnabled());
     dialog->reject();
     EXPECT_FALSE(sound.listening());
 
@@ -178,6 +180,8 @@ TEST_F(EditorTest, TheTriggerDialogOffersSoundSynchAndShowsTheLevel)
         sound.hear(-1234);
         EXPECT_EQ(Find<QProgressBar>(dialog, "ProgressBar1").value(), 1234);
         EXPECT_FALSE(Find<QPushButton>(dialog, "btnOK").isEnabled());
+        EXPECT_FALSE(Find<QLabel>(dialog, "Label2").isEnabled());
+        EXPECT_TRUE(Find<QLabel>(dialog, "Label1").isEnabled());
         Click(dialog, "btnSetTrigger");
         Click(dialog, "btnOK");
     });
