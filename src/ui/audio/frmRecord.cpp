@@ -147,11 +147,11 @@ void frmRecord::EndRecord(const Result<void>& outcome, bool offerSaving)
 {
     recorder_.stop();
     lblStatus->clear();
-    showState();
     Report(this, outcome);
     if (offerSaving && AskYesNo(this, "Write WAV file to disk?", "WAV file recorded"))
         saveRecording();
     recorder_.discard();
+    showState();
     emit recordingChanged(false);
 }
 

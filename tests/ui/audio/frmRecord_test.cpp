@@ -56,9 +56,15 @@ TEST_F(RecordTest, RecordsAtTheChosenRateAndLeavesNoSpoolBehind)
     EXPECT_EQ(Find<QProgressBar>(*dialog, "ProgressBar1").value(), MaxLevel);
     QTest::keyClick(&*dialog, Qt::Key_Escape);
 
-    expectSaving();
+    dialogs.expectDialog([&](QDialog& question) {
+        EXPECT_EQ(Find<QPushButton>(*dialog, "btnRecord").text(), "&Stop");
+        EXPECT_FALSE(Find<QPushButton>(*dialog, "btnClose").isEnabled());
+        static_cast<QMessageBox&>(question).button(QMessageBox::Yes)->click();
+    });
+    dialogs.expectFileDialog(path);
     Click(*dialog, "btnRecord");
     EXPECT_EQ(status(), "File saved");
+    EXPECT_EQ(Find<QPushButton>(*dialog, "btnRecord").text(), "&Record");
     EXPECT_EQ(ReadFile(path).value(),
               RiffWave(FormatChunk({.rate = 22050}) + Chunk("data", QByteArray::fromHex("80ff00"))));
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("my take.wav"));
