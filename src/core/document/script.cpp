@@ -41,7 +41,6 @@ void Script::setHeader(ScriptHeader header)
         return;
     contents_.header = std::move(header);
     changed_ = true;
-    emit headerChanged();
 }
 
 void Script::setScriptStyles(std::vector<StyleDef> styles)
@@ -58,13 +57,11 @@ void Script::noteWavs(std::vector<WavEntry> wavList, std::optional<int> currentW
 {
     contents_.header.WavList = std::move(wavList);
     contents_.header.CurrentWav = currentWav;
-    emit headerChanged();
 }
 
 void Script::noteUpdaters(const QString& groups)
 {
     contents_.header.ScriptUpdatedBy = groups;
-    emit headerChanged();
 }
 
 void Script::markSaved(const QString& path)

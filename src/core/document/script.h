@@ -71,7 +71,6 @@ signals:
     /// While an edit is open this waits for its end, and then follows rowsChanged.
     void selectionChanged();
 
-    void headerChanged();
     void stylesChanged();
     void pathChanged();
     void historyChanged();
