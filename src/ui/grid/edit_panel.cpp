@@ -246,7 +246,7 @@ void EditPanel::Grid1_MouseUp(Column column)
     if (form_->fieldsCovered())
         (waveform_->isEnabled() ? waveform_ : frmeWav_)->setFocus();
     else
-        focusField(FieldOf(column));
+        editors_->refocus(FieldOf(column));
 }
 
 void EditPanel::btnBrowse_Click()

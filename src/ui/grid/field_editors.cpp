@@ -100,6 +100,14 @@ void FieldEditors::focus(Field field)
     form_.editor(field).setFocus();
 }
 
+void FieldEditors::refocus(Field field)
+{
+    if (form_.editor(field).hasFocus())
+        tookKeyboard(field, false);
+    else
+        focus(field);
+}
+
 void FieldEditors::setLock(FieldLock lock)
 {
     lock_ = lock;
@@ -152,11 +160,16 @@ void FieldEditors::gotFocus(Field field, const QFocusEvent& event)
     QFocusEvent withoutReason(QEvent::FocusIn, Qt::OtherFocusReason);
     static_cast<QObject&>(form_.editor(field)).event(&withoutReason);
 
+    tookKeyboard(field, IsFocusOnLoan(event));
+}
+
+void FieldEditors::tookKeyboard(Field field, bool onLoan)
+{
     CurrentField_ = field;
     recolour(field);
     if (const char* hint = field == Field::Text ? TextHint(form_.typeButtons->type()) : InfoOf(field).hint)
         emit panel_.hintChanged(hint);
-    if (IsFocusOnLoan(event))
+    if (onLoan)
         return;
     if (const TimeFields offered = OfferEnd(form_.times(), field, settings_); offered != form_.times())
         form_.showTimes(offered);

@@ -14,6 +14,10 @@ public:
     /// A field that the WAV controls cover does not take the keyboard.
     void focus(Field field);
 
+    /// As `focus`, but the field takes the keyboard afresh even when it has it already, as it does when the
+    /// grid hands the keyboard back after a click: its hint then fits the row that the click chose.
+    void refocus(Field field);
+
     void setLock(FieldLock lock);
 
     /// For a time or a margin.
@@ -25,6 +29,7 @@ protected:
 private:
     [[nodiscard]] bool handle(Field field, QEvent& event);
     void gotFocus(Field field, const QFocusEvent& event);
+    void tookKeyboard(Field field, bool onLoan);
     void recolour(Field field);
 
     void enter(Field field);

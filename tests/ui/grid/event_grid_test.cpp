@@ -2,8 +2,11 @@
 
 #include "support/editor.h"
 
+#include <gmock/gmock.h>
+
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -64,6 +67,24 @@ TEST_F(EventGridTest, AClickChoosesTheRowAndTheFieldAndCommitsNothing)
     QTest::mouseClick(grid().verticalHeader()->viewport(), Qt::LeftButton, {}, {3, settings.RowHeight + 3});
     EXPECT_EQ(script.selection(), RowRange::only(1));
     EXPECT_FALSE(script.ScriptChanged());
+}
+
+TEST_F(EventGridTest, AClickGivesTheFieldTheKeyboardAfreshForTheRowItChose)
+{
+    EventRow picture = Dialogue(1, 2, "a.png");
+    picture.Type = EventType::Picture;
+    EventRow backwards = Dialogue(9, 4);
+    open({picture, Dialogue(3, 4), backwards});
+    const auto status = [&] { return control<QLabel>("pnlStatus").text().toStdString(); };
+    click(0, Column::Text);
+    EXPECT_THAT(status(), testing::StartsWith("Enter path to picture file"));
+    click(1, Column::Text);
+    EXPECT_THAT(status(), testing::StartsWith("Enter text spoken by character"));
+
+    // The Start field offers an End after the Start whenever it takes the keyboard.
+    click(1, Column::Start);
+    click(2, Column::Start);
+    EXPECT_EQ(control<QLineEdit>("mskEnd").text(), "0:00:02.09");
 }
 
 TEST_F(EventGridTest, KeepsTheKeyboardOnlyOnceItIsEntered)
