@@ -110,4 +110,9 @@ TEST(Windows, ShowEveryCaptionWhole)
         window.findChild<QPushButton*>(button)->click();
     EXPECT_GT(inspector.seen, 30);
     EXPECT_THAT(inspector.clipped, testing::IsEmpty());
+
+    for (const char* mode : {"mnuKaraokeMode", "mnuWavTime"}) {
+        window.findChild<QAction*>(mode)->trigger();
+        EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
+    }
 }
