@@ -339,16 +339,17 @@ private:
         switch (random_() % 10) {
         case 0:
         case 1:
-            return clickButton(modal);
+            clickButton(modal);
+            break;
         case 2:
             closeWindow(modal);
-            // A quick user's next input may come before the dialog's own loop has ended.
-            if (random_() % 4 == 0 && !closed_)
-                act();
-            return;
+            break;
         default:
-            return pressKey();
+            pressKey();
         }
+        // A quick user's next input may come before the dialog's own loop has ended.
+        if (&modal != QApplication::activeModalWidget() && !closed_ && random_() % 3 == 0)
+            act();
     }
 
     void pressKey()
