@@ -138,9 +138,10 @@ void FuzzScript(QByteArrayView input)
 
 void FuzzSettings(QByteArrayView input)
 {
-    const QByteArray first = SavedSettings(input);
-    if (const QByteArray second = SavedSettings(first); second != first)
-        Broken("The settings changed when they were read back", first, second);
+    // The first writing may change a value that the file cannot hold, such as one with a line break.
+    const QByteArray second = SavedSettings(SavedSettings(input));
+    if (const QByteArray third = SavedSettings(second); third != second)
+        Broken("The settings changed when they were read back", second, third);
 }
 
 void FuzzWav(QByteArrayView input)

@@ -64,6 +64,16 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
     EXPECT_TRUE(read == settings);
 }
 
+TEST(SettingsFile, ALineBreakInAValueCannotStartAnotherKeyAndSettlesAfterOneWriting)
+{
+    Settings settings = TestSettings();
+    settings.GridFont = "Tall\r\nDefEventDur=999\n";
+    const QString once = FormatSettings(ParseSettings(FormatSettings(settings), TestSettings()));
+    EXPECT_TRUE(once.contains("\r\nGridFont=Tall  DefEventDur=999\r\n"));
+    EXPECT_TRUE(once.contains("\r\nDefEventDur= 200\r\n"));
+    EXPECT_EQ(FormatSettings(ParseSettings(once, TestSettings())), once);
+}
+
 TEST(SettingsFile, AppliesEachKeysReadingRule)
 {
     const struct {
