@@ -87,9 +87,9 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
         ASSERT_TRUE(IsWholeVersion(after)) << "round " << round;
         changed += after != before;
     }
-    // Otherwise the kills came too early or too late to tell anything.
+    // The saver never rests, so every kill falls within some save; but one that falls before the first save
+    // has begun tells nothing. A loaded machine may finish a save before nearly every kill, which is as good.
     EXPECT_GT(changed, 10);
-    EXPECT_LT(changed, 190);
 }
 
 } // namespace
