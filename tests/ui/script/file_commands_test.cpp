@@ -122,9 +122,10 @@ TEST_F(FileCommands, ARecentFileIsTheOneChosenThoughASaveMovesIt)
     EXPECT_EQ(script.ScriptPath(), file("other.mql"));
     EXPECT_TRUE(BytesOf(file("new.txt.mql")).contains("Mine"));
 
-    for (const QString path : {"b", "c", "B", "d"})
+    // Names that differ in letter case are two files; another spelling of a listed file moves it up.
+    for (const QString& path : {QString("b"), QString("B"), file("./other.mql"), QString("d")})
         UpdateHistory(settings, path);
-    EXPECT_THAT(settings.RecentFiles, ElementsAre("d", "B", "c", file("other.mql")));
+    EXPECT_THAT(settings.RecentFiles, ElementsAre("d", file("other.mql"), "B", "b"));
 }
 
 TEST_F(FileCommands, SaveAsTakesTheNewPathOnlyOnceItIsWritten)
