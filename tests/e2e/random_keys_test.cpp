@@ -10,8 +10,9 @@
 
 namespace {
 
-// A short run by default; a long one, or another seed, by hand:
-// MARQUILL_RANDOM_SECONDS=600 MARQUILL_RANDOM_SEED=5 PRESET=sanitize ./test.sh -R RandomKeys
+// The built program under a real window manager; tests/ui/shell/random_use_test.cpp works the widgets in the
+// test's own process, where the sanitizers stop at the faulty line. A short run by default; a long one, or
+// another seed, by hand: RANDOM_KEYS_SECONDS=600 RANDOM_KEYS_SEED=5 PRESET=sanitize ./test.sh -R RandomKeys
 
 int FromEnvironment(const char* name, int instead)
 {
@@ -59,8 +60,8 @@ bool Close(Desktop& desktop)
 
 TEST(Program, OutlivesRandomKeysAndMenuCommands)
 {
-    const int seconds = FromEnvironment("MARQUILL_RANDOM_SECONDS", 20);
-    std::mt19937 random(FromEnvironment("MARQUILL_RANDOM_SEED", 1));
+    const int seconds = FromEnvironment("RANDOM_KEYS_SECONDS", 20);
+    std::mt19937 random(FromEnvironment("RANDOM_KEYS_SEED", 1));
     Desktop desktop;
     const QString script = desktop.path("tour.mql");
     ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
