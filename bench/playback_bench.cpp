@@ -116,6 +116,24 @@ void PlaybackCueLateness(benchmark::State& state)
     }
 }
 
+/// The 99th percentile of so many calls of the work, each giving the milliseconds it took, against one copy
+/// of the whole frame.
+template <typename Work>
+void MeasureAgainstAFrameCopy(benchmark::State& state, Show& show, int calls, Work&& work)
+{
+    std::vector<double> taken;
+    QImage copy = show.run->frame().copy();
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            taken.clear();
+            for (int call = 0; call < calls; ++call)
+                taken.push_back(work(call));
+            return Percentile(taken, 99);
+        },
+        [&] { return Milliseconds([&] { Copy({show.run->frame()}, copy, copy.rect()); }); });
+}
+
 /// Nine karaoke lines and a banner, composed and painted. The floor is one copy of the whole frame.
 void PlaybackBusyFrame(benchmark::State& state)
 {
@@ -126,19 +144,10 @@ void PlaybackBusyFrame(benchmark::State& state)
     for (int pass = 0; pass < FullHd.width(); ++pass)
         show.run->Timer1_Timer();
 
-    std::vector<double> passes;
-    QImage copy = show.run->frame().copy();
-    MeasureAgainstFloor(
-        state,
-        [&] {
-            passes.clear();
-            for (int pass = 0; pass < Passes; ++pass) {
-                QTest::qSleep(2);
-                passes.push_back(Milliseconds([&] { show.run->Timer1_Timer(); }));
-            }
-            return Percentile(passes, 99);
-        },
-        [&] { return Milliseconds([&] { Copy({show.run->frame()}, copy, copy.rect()); }); });
+    MeasureAgainstAFrameCopy(state, show, Passes, [&](int) {
+        QTest::qSleep(2);
+        return Milliseconds([&] { show.run->Timer1_Timer(); });
+    });
 
     int frames = 0;
     show.watch(5s, [&] { ++frames; });
@@ -159,19 +168,10 @@ void PlaybackDragStep(benchmark::State& state)
     const QPoint grabbed(shown.center().x(), shown.bottom() - 5); // On the lowest line.
     show.run->Form_MouseDown(grabbed);
 
-    std::vector<double> steps;
-    QImage copy = show.run->frame().copy();
-    MeasureAgainstFloor(
-        state,
-        [&] {
-            steps.clear();
-            for (int step = 0; step < Steps; ++step) {
-                const QPoint to = grabbed - QPoint(step, step) * 2;
-                steps.push_back(Milliseconds([&] { show.run->Form_MouseMove(to); }));
-            }
-            return Percentile(steps, 99);
-        },
-        [&] { return Milliseconds([&] { Copy({show.run->frame()}, copy, copy.rect()); }); });
+    MeasureAgainstAFrameCopy(state, show, Steps, [&](int step) {
+        const QPoint to = grabbed - QPoint(step, step) * 2;
+        return Milliseconds([&] { show.run->Form_MouseMove(to); });
+    });
 
     show.run->Form_MouseUp();
     if (!show.run->PlaybackChanged())
