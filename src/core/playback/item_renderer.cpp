@@ -1,7 +1,7 @@
 #include "core/playback/item_renderer.h"
 
 #include "core/base/numbers.h"
-#include "core/playback/visible_part.h"
+#include "core/playback/visible_region.h"
 #include "core/settings/settings.h"
 #include "core/textlayout/render.h"
 #include "platform/surfaces.h"
@@ -23,7 +23,7 @@ Result<Rendering> ItemRenderer::render(const PlayItem& item)
 {
     if (item.Kind != EventType::Dialogue && item.Kind != EventType::Picture)
         return {};
-    const QRect area = Moves(item) ? QRect({}, item.size) : VisiblePartOf(item, settings_).source;
+    const QRect area = Moves(item) ? QRect({}, item.size) : VisibleRegionOf(item, settings_).source;
     if (area.isEmpty() || IsMovingText(item))
         return {};
     return item.Kind == EventType::Dialogue ? renderText(item, area) : renderPicture(item, area);

@@ -1,6 +1,6 @@
 #include "core/playback/shown_item.h"
 
-#include "core/playback/visible_part.h"
+#include "core/playback/visible_region.h"
 #include "core/settings/settings.h"
 
 namespace {
@@ -29,7 +29,7 @@ void ShownItem::update(Hundredths time, ItemRenderer& renderer)
 
 void ShownItem::draw(std::vector<Blit>& frame, std::optional<QRgb> key) const
 {
-    const VisiblePart visible = VisiblePartOf(item(), *settings_, passes_);
+    const VisibleRegion visible = VisibleRegionOf(item(), *settings_, passes_);
     for (const auto& [number, tile] : tiles_) {
         const QRect part = QRect(tile.origin, tile.surface.size()) & visible.source;
         if (!part.isEmpty())
@@ -57,7 +57,7 @@ void ShownItem::highlight(Hundredths time)
 
 void ShownItem::followMovement(ItemRenderer& renderer)
 {
-    const QRect visible = VisiblePartOf(item(), *settings_, passes_).source;
+    const QRect visible = VisibleRegionOf(item(), *settings_, passes_).source;
     if (visible.isEmpty())
         return tiles_.clear();
 

@@ -1,7 +1,7 @@
 #include "core/playback/stage.h"
 
 #include "core/playback/output.h"
-#include "core/playback/visible_part.h"
+#include "core/playback/visible_region.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/playback/visible_part.h"
+#include "core/playback/visible_region.h"
 
 #include "core/playback/output.h"
 #include "core/textlayout/render.h"
@@ -32,7 +32,7 @@ Stretch Travelled(const Movement& movement, qint64 travel, int length)
     return stretch;
 }
 
-VisiblePart InFrame(Stretch across, Stretch down, QSize frame)
+VisibleRegion InFrame(Stretch across, Stretch down, QSize frame)
 {
     const qint64 left = std::max<qint64>(across.first, 0);
     const qint64 top = std::max<qint64>(down.first, 0);
@@ -52,7 +52,7 @@ QSize RunIn(const Settings& settings)
     return settings.RegulateScroll ? settings.playFrame() : QSize(0, 0);
 }
 
-VisiblePart VisiblePartOf(const PlayItem& item, const Settings& settings, int passes)
+VisibleRegion VisibleRegionOf(const PlayItem& item, const Settings& settings, int passes)
 {
     const QSize frame = settings.playFrame();
     const QPoint at = item.position;

@@ -19,12 +19,12 @@ struct Settings;
 [[nodiscard]] QSize RunIn(const Settings& settings);
 
 /// A rectangle of an item's picture, and where in the frame it is drawn.
-struct VisiblePart {
+struct VisibleRegion {
     QPoint to;
     QRect source; ///< Empty when nothing of the item can be seen.
 
-    bool operator==(const VisiblePart&) const = default;
+    bool operator==(const VisibleRegion&) const = default;
 };
 
 /// A scroll or a banner has travelled for this many passes; other items stand still.
-[[nodiscard]] VisiblePart VisiblePartOf(const PlayItem& item, const Settings& settings, int passes = 0);
+[[nodiscard]] VisibleRegion VisibleRegionOf(const PlayItem& item, const Settings& settings, int passes = 0);

@@ -1,4 +1,4 @@
-#include "core/playback/visible_part.h"
+#include "core/playback/visible_region.h"
 #include "support/played_script.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST_F(PlaybackEffects, MovingItemsAreCutToTheirBandAndMoveByTheirDelay)
         Movement movement;
         QPoint position;
         int passes;
-        VisiblePart expected;
+        VisibleRegion expected;
     };
     using enum EffectKind;
     const std::vector<Case> cases = {
@@ -68,7 +68,7 @@ TEST_F(PlaybackEffects, MovingItemsAreCutToTheirBandAndMoveByTheirDelay)
                             .size = {80, 40},
                             .Effect = c.effect,
                             .movement = c.movement};
-        const VisiblePart part = VisiblePartOf(item, settings, c.passes);
+        const VisibleRegion part = VisibleRegionOf(item, settings, c.passes);
         EXPECT_EQ(part.source, c.expected.source) << "case " << &c - cases.data();
         EXPECT_EQ(part.to, c.expected.to) << "case " << &c - cases.data();
     }
