@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string>
 
 namespace {
@@ -20,10 +19,11 @@ bool Occurs(QStringView text, const ReplacePair& pair)
     return !pair.Find.isEmpty() && text.contains(pair.Find, Sensitivity(pair.MatchCase));
 }
 
-/// Reads each replacement again, with what stands before it. Leaves the text alone if that does not settle.
-std::optional<int> Settle(QString& text, const ReplacePair& pair)
+/// Reads each replacement again, with what stands before it, so that each pass finds the first occurrence.
+/// Linear in the text and the replacements made; a pair that swaps two letters makes up to (length / 2)² of
+/// them.
+qint64 Settle(QString& text, const ReplacePair& pair)
 {
-    const qsizetype mostReplacements = 4 * text.size() + 64;
     const Qt::CaseSensitivity sensitivity = Sensitivity(pair.MatchCase);
 
     // What is unread lies reversed, so that putting a replacement back costs only its own length.
@@ -37,7 +37,7 @@ std::optional<int> Settle(QString& text, const ReplacePair& pair)
     QString settled = text.first(first);
     settled.reserve(text.size());
     putBack(QStringView(text).sliced(first));
-    int count = 0;
+    qint64 count = 0;
     while (!unread.empty()) {
         settled.append(unread.back());
         unread.pop_back();
@@ -45,8 +45,7 @@ std::optional<int> Settle(QString& text, const ReplacePair& pair)
             continue;
         settled.chop(pair.Find.size());
         putBack(pair.Replace);
-        if (++count > mostReplacements || GrowsTooLong(pair, settled.size() + std::ssize(unread)))
-            return std::nullopt;
+        ++count;
     }
     text = std::move(settled);
     return count;
@@ -77,13 +76,16 @@ int ReplaceOnce(QString& text, const ReplacePair& pair)
     return static_cast<int>(count);
 }
 
-int ReplaceUntilGone(QString& text, const ReplacePair& pair)
+qint64 ReplaceUntilGone(QString& text, const ReplacePair& pair)
 {
     if (!Occurs(text, pair))
         return 0;
-    if (!pair.WholeField && !Occurs(pair.Replace, pair)) {
-        if (const auto count = Settle(text, pair))
-            return *count;
-    }
-    return ReplaceOnce(text, pair);
+    // A replacement no longer than its search text settles. A shorter one shortens the text. One of the same
+    // length puts the text earlier in the order that, at the first place where the two differ, ranks the
+    // replacement's character first; a length has finitely many texts. A longer one is applied once. That is
+    // all it does when no occurrence can overlap a replacement; when one can, it may never settle, or grow
+    // without bound before it does.
+    if (pair.WholeField || pair.Replace.size() > pair.Find.size() || Occurs(pair.Replace, pair))
+        return ReplaceOnce(text, pair);
+    return Settle(text, pair);
 }

@@ -12,5 +12,5 @@
 /// Replaces each occurrence, from left to right, without looking at what was put in.
 int ReplaceOnce(QString& text, const ReplacePair& pair);
 
-/// Replaces the first occurrence until none is left. A pair that never gets there is applied once.
-int ReplaceUntilGone(QString& text, const ReplacePair& pair);
+/// Replaces the first occurrence until none is left. A pair that might never get there is applied once.
+qint64 ReplaceUntilGone(QString& text, const ReplacePair& pair);

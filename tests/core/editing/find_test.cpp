@@ -64,13 +64,13 @@ TEST(GlobalReplace, RefusesNoChangeAndCommasOutsideTheText)
         EXPECT_FALSE(CheckReplacement({.FindColumn = column, .FindText = "a", .ReplaceText = ","}));
 }
 
-TEST(BatchReplace, RescansUnlessThatWouldNeverEnd)
+TEST(BatchReplace, RescansAPairThatSettlesAndAppliesAnyOtherOnce)
 {
     const struct {
         ReplacePair pair;
-        const char* before;
-        const char* after;
-        int count;
+        QString before;
+        QString after;
+        qint64 count;
     } cases[] = {
         {{"  ", " "}, "a     b", "a b", 4},
         {{" .", "."}, "a   . b .", "a. b.", 4},
@@ -82,10 +82,15 @@ TEST(BatchReplace, RescansUnlessThatWouldNeverEnd)
         {{"a", "aa"}, "a a", "aa aa", 2},
         {{"cat", "cats", false, true}, "a cat", "cats", 1},
         {{"ab", "bbaa"}, "abb", "bbaab", 1},
+        {{"ab", "bba"}, "aab", "abba", 1},
+        {{"--", " - "}, "a-----b", "a -  - -b", 2},
+        {{"ba", "ab"}, "bbbaaa", "aaabbb", 9},
+        {{"BA", "ab"}, QString(15, u'b') + QString(15, u'a'), QString(15, u'a') + QString(15, u'b'), 225},
+        {{"aba", "baa"}, "ababa", "bbaaa", 3},
     };
     for (const auto& each : cases) {
         QString text = each.before;
-        EXPECT_EQ(ReplaceUntilGone(text, each.pair), each.count) << each.before;
+        EXPECT_EQ(ReplaceUntilGone(text, each.pair), each.count) << each.before.toStdString();
         EXPECT_EQ(text, each.after);
     }
 }
