@@ -8,6 +8,7 @@
 
 void RunBatchReplace(Workspace& workspace)
 {
+    workspace.panel.EnterGridDetails();
     const qint64 count =
         WhileBusy([&] { return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList); });
     if (count == 0)

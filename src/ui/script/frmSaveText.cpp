@@ -3,6 +3,7 @@
 #include "core/base/numbers.h"
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
+#include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 #include "ui/script/saving.h"
 
@@ -96,6 +97,7 @@ void frmSaveText::btnOK_Click()
     if (!path)
         return;
     hide();
+    workspace_.panel.EnterGridDetails();
     WriteExport(workspace_, *path, [this](Progress& progress) {
         return FormatListing(workspace_.script.contents(), options_, progress);
     });

@@ -5,6 +5,7 @@
 #include "core/script/recent_files.h"
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/messages.h"
+#include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 #include "ui/script/file_types.h"
 #include "ui/script/frmConverting.h"
@@ -21,6 +22,7 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 
 bool SaveCommands::offerToSave(const QString& preamble)
 {
+    workspace_.panel.EnterGridDetails();
     if (!workspace_.script.ScriptChanged())
         return true;
     const Answer answer = AskYesNoCancel(
@@ -30,6 +32,7 @@ bool SaveCommands::offerToSave(const QString& preamble)
 
 bool SaveCommands::mnuSave_Click()
 {
+    workspace_.panel.EnterGridDetails();
     const Script& script = workspace_.script;
     if (!HasOwnExtension(script.ScriptPath()))
         return mnuSaveAs_Click();
@@ -41,6 +44,7 @@ bool SaveCommands::mnuSave_Click()
 
 bool SaveCommands::mnuSaveAs_Click()
 {
+    workspace_.panel.EnterGridDetails();
     const Script& script = workspace_.script;
     if (LacksCredit(script.header(), workspace_.settings.DefaultCredits.CredGroup))
         mnuScriptCredits_Click();

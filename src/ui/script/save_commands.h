@@ -4,7 +4,9 @@
 
 struct Workspace;
 
-/// File > Save, Save As and Script Credits, and Options > Default Credits.
+/// File > Save, Save As and Script Credits, and Options > Default Credits. What is typed in the edit panel
+/// and not yet entered is entered before the script is looked at, so that it is saved, and counts as a
+/// change.
 class SaveCommands : public QObject {
     Q_OBJECT
 

@@ -2,7 +2,9 @@
 #include "support/recorded_processes.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
+#include "ui/grid/edit_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,9 @@ struct Exporting : EditorTest {
         dialogs.expectFileDialog(PutFile(path, "script"));
         Click(batch, "cmdAdd");
     }
+
+    /// Types into the Text field without Enter.
+    void typeText(const QString& text) const { control<EditPanel>("Frame1").txtText().setText(text); }
 
     void setBox(const char* name, const QString& text) const { control<QLineEdit>(name).setText(text); }
     [[nodiscard]] QString warning() const { return control<QLabel>("lblWarning").text(); }
@@ -106,6 +111,30 @@ TEST_F(Exporting, AutoRampRetimesInOneStepOrSaysWhyNot)
     EXPECT_EQ(script.row(0), Dialogue(200, 400, "{\\k80}a{\\k120}b"));
     EXPECT_EQ(script.history().nextUndo()->Desc, "Auto ramp and shift");
     EXPECT_FALSE(control<QDialog>("frmSaveVantacap").isVisible());
+}
+
+TEST_F(Exporting, WhatIsTypedIsExportedAndRetimed)
+{
+    open({Dialogue(100, 200, "One")});
+    typeText("listed");
+    choose("mnuSaveAsText");
+    dialogs.expectFileDialog(target);
+    Click(control<QDialog>("frmSaveText"), "btnOK");
+    EXPECT_TRUE(BytesOf(target).contains("listed"));
+
+    typeText("timed");
+    choose("mnuSaveVantacap");
+    control<QCheckBox>("chkAutoRamp").setChecked(false);
+    dialogs.expectFileDialog(target);
+    dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    Click(*window, "cmdSave");
+    EXPECT_TRUE(BytesOf(target).contains("timed"));
+
+    typeText("ramped");
+    choose("mnuAutoRampShift");
+    control<QCheckBox>("chkAutoRamp").setChecked(false);
+    Click(*window, "cmdSave");
+    EXPECT_EQ(script.row(0).Text, "ramped");
 }
 
 TEST_F(Exporting, ABatchLeavesTheScriptsThatFailedListed)

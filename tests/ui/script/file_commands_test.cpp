@@ -2,6 +2,7 @@
 #include "support/editor.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
+#include "ui/grid/edit_panel.h"
 #include "ui/script/frmConverting.h"
 
 #include <QAction>
@@ -12,6 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -44,6 +48,9 @@ struct FileCommands : EditorTest {
             dialog.accept();
         });
     }
+
+    /// Types into the Text field without Enter.
+    void typeText(const QString& text) const { control<EditPanel>("Frame1").txtText().setText(text); }
 
     [[nodiscard]] QString file(const QString& name) const { return folder.filePath(name); }
     [[nodiscard]] bool stillUnsaved() const { return script.ScriptChanged() && script.row(0).Text == "Mine"; }
@@ -110,6 +117,54 @@ TEST_F(FileCommands, NothingThrowsAwayAScriptThatWasNotSaved)
     dialogs.expectMessage("Save changes?", QMessageBox::No);
     choose("mnuNew");
     EXPECT_EQ(script.contents(), ScriptContents({.header = {.ScriptCollisions = true}}));
+}
+
+TEST_F(FileCommands, WhatIsTypedCountsBeforeTheScriptIsSavedOrReplaced)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    settings.RecentFiles = {path};
+    settings.DefaultCredits.CredGroup = "Us";
+    open();
+    openFile(path);
+    const std::pair<const char*, std::function<void()>> asking[] = {
+        {"mnuNew", [] {}},
+        {"mnuOpen", [] {}},
+        {"mnuHistory1", [] {}},
+        {"mnuExit", [] {}},
+        {"mnuConvToDOS",
+         [&] {
+             dialogs.expectFileDialog(PutFile(file("lines.txt"), "one"));
+             dialogs.expectMessage(file("convrted.txt"));
+         }},
+    };
+    for (const auto& [item, before] : asking) {
+        typeText(item);
+        before();
+        dialogs.expectMessage("Save changes?", QMessageBox::Cancel);
+        choose(item);
+        EXPECT_EQ(script.row(0).Text, item);
+        script.markSaved(path);
+    }
+
+    typeText("saved");
+    choose("mnuSave");
+    EXPECT_TRUE(BytesOf(path).contains("saved"));
+    typeText("saved as");
+    expectSaveAs("Marquill", file("copy.mql"));
+    choose("mnuSaveAs");
+    EXPECT_TRUE(BytesOf(file("copy.mql")).contains("saved as"));
+
+    settings.BatchReplaceList = {{" !", "!"}};
+    typeText("replaced !");
+    dialogs.expectMessage("1 replacements made");
+    choose("mnuBatchReplace");
+    EXPECT_EQ(script.row(0).Text, "replaced!");
+
+    typeText("before the insert");
+    dialogs.expectFileDialog(path);
+    dialogs.expectDialog([](QDialog& dialog) { Click(dialog, "btnOK"); });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Text), Contains("before the insert"));
 }
 
 TEST_F(FileCommands, ARecentFileIsTheOneChosenThoughASaveMovesIt)
