@@ -3,6 +3,7 @@
 #include "core/script/loading.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -32,6 +33,11 @@ ProgramCall Converter::call(const Conversion& conversion) const
     const QStringList job = {conversion.format, AsArgument(conversion.source), "-",
                              AsArgument(conversion.output)};
     return {ProgramOf(folders_), conversion.options + job, folders_.writable({})};
+}
+
+QString Converter::writtenFile(const Conversion& conversion) const
+{
+    return QDir(folders_.writable({})).filePath(conversion.output + u'.' + conversion.format);
 }
 
 QString Converter::errorLog() const

@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] ProgramCall call(const Conversion& conversion) const;
 
+    /// The file that the conversion writes. A relative output lies in the folder that the converter runs in.
+    [[nodiscard]] QString writtenFile(const Conversion& conversion) const;
+
     /// Where it writes its complaints.
     [[nodiscard]] QString errorLog() const;
     void deleteErrorLog() const;

@@ -200,20 +200,29 @@ void frmBatchConvert::cmdConvert_Click()
 std::optional<int> frmBatchConvert::convertAll()
 {
     frmConverting converter(this, devices_);
+    const Converter xlatr(devices_.folders);
     int row = 0;
+    int failed = 0;
     while (row < list_.BatchScriptCount()) {
         const BatchScript& script = list_.scripts()[row];
-        const auto outcome =
-            converter.ExecCommand({chosenFormat().word, script.source, script.target(), chosenOptions()});
+        const Conversion conversion = {chosenFormat().word, script.source, script.target(), chosenOptions()};
+        // A script whose target the user keeps stays listed, but did not fail.
+        if (!ConfirmOverwrite(this, xlatr.writtenFile(conversion))) {
+            ++row;
+            continue;
+        }
+        const auto outcome = converter.ExecCommand(conversion);
         if (outcome == frmConverting::Outcome::Cancelled)
             return std::nullopt;
-        if (outcome == frmConverting::Outcome::Converted)
+        if (outcome == frmConverting::Outcome::Converted) {
             list_.remove(RowRange::only(row));
-        else
+        } else {
             ++row;
+            ++failed;
+        }
         showListFromTop();
     }
-    return row;
+    return failed;
 }
 
 void frmBatchConvert::cmdViewLog_Click()

@@ -32,7 +32,7 @@ private:
     void cmdViewLog_Click();
     void cmdEdit_Click();
 
-    /// Returns how many failed; nothing when the user stopped it.
+    /// Asks before it replaces a file. Returns how many failed; nothing when the user stopped it.
     std::optional<int> convertAll();
 
     [[nodiscard]] std::optional<QString> askForFolder();

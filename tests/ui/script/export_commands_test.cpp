@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -159,6 +160,44 @@ TEST_F(Exporting, ABatchLeavesTheScriptsThatFailedListed)
     EXPECT_THAT(converter.runs(), ElementsAre(QStringList{"-dumpaspvals", "all", "-nobanner", "scr", first,
                                                           "-", "/typed/o n e"},
                                               testing::_, testing::_));
+}
+
+TEST_F(Exporting, ABatchAsksBeforeItReplacesAFile)
+{
+    const StandInProgram converter(folder.filePath("xlatr.exe"), R"(echo new > "$7.$4")");
+    QDir().mkdir(folder.filePath("in"));
+    QDir().mkdir(folder.filePath("out"));
+    const struct {
+        const char* format;
+        bool sameDir;
+        const char* defaultDir;
+        const char* existing;
+        const char* written;
+    } cases[] = {
+        {"Marquill (.mql)", true, "", "in/SHOW.mql", "in/show.mql"},
+        {"Macsub (.scr)", false, "out", "out/show.scr", "out/show.scr"},
+        {"ZeroG (.zeg)", false, "", "show.zeg", "show.zeg"},
+    };
+    open();
+    for (const auto& each : cases) {
+        PutFile(folder.filePath(each.existing), "old");
+        dialogs.expectDialog([&](QDialog& batch) {
+            Find<QComboBox>(batch, "cmbFormat").setCurrentText(each.format);
+            Find<QCheckBox>(batch, "chkSameDir").setChecked(each.sameDir);
+            Find<QLineEdit>(batch, "txtDefaultDir")
+                .setText(each.defaultDir[0] ? folder.filePath(each.defaultDir) : "");
+            addToBatch(batch, folder.filePath("in/show.js"));
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::No);
+            Click(batch, "cmdConvert");
+            EXPECT_FALSE(Find<QTableWidget>(batch, "Grid1").item(0, 0)->text().isEmpty()) << each.format;
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+            Click(batch, "cmdConvert");
+            Click(batch, "cmdClose");
+        });
+        choose("mnuBatch");
+        EXPECT_EQ(BytesOf(folder.filePath(each.written)), "new\n") << each.format;
+    }
+    EXPECT_EQ(converter.runs().size(), std::size(cases));
 }
 
 TEST_F(Exporting, TheBatchWindowShowsScriptsAndTheLogInTheTextEditor)
