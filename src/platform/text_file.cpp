@@ -59,19 +59,8 @@ QByteArray EncodeText(QStringView text, TextEncoding preferred)
 
 std::vector<QStringView> SplitLines(QStringView text)
 {
-    const QChar separator = text.contains(u'\r') ? u'\r' : u'\n';
     std::vector<QStringView> lines;
-    while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf(separator);
-        if (end < 0) {
-            lines.push_back(text);
-            break;
-        }
-        lines.push_back(text.first(end));
-        text = text.sliced(end + 1);
-        if (separator == u'\r' && text.startsWith(u'\n'))
-            text = text.sliced(1);
-    }
+    ForEachLine(text, [&](QStringView line, bool) { lines.push_back(line); });
     return lines;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 enum class TextEncoding { Utf8, Windows1252 };
@@ -26,7 +28,31 @@ struct TextFile {
 /// Nothing when a character has no byte in that code page.
 [[nodiscard]] std::optional<QByteArray> ToWindows1252(QStringView text);
 
-/// A line ends at CR or CR LF; at a lone LF only in a text that holds no CR.
+/// Hands `take` each line of the text (a QStringView or a QByteArrayView), without its end, and whether an
+/// end follows it. CR LF, CR and LF each end a line.
+template <typename Text, typename Take>
+void ForEachLine(Text text, Take&& take)
+{
+    using Char = std::remove_cvref_t<decltype(text.front())>;
+    // Searching for each end apart is several times quicker than looking at every character.
+    const auto next = [&](char16_t end, qsizetype from) {
+        const qsizetype found = text.indexOf(static_cast<Char>(end), from);
+        return found < 0 ? text.size() : found;
+    };
+    qsizetype cr = next(u'\r', 0);
+    qsizetype lf = next(u'\n', 0);
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = std::min(cr, lf);
+        take(text.sliced(start, end - start), end < text.size());
+        start = (lf == cr + 1 ? lf : end) + 1;
+        if (cr < start)
+            cr = next(u'\r', start);
+        if (lf < start)
+            lf = next(u'\n', start);
+    }
+}
+
+/// Each line without its end, as ForEachLine finds them.
 [[nodiscard]] std::vector<QStringView> SplitLines(QStringView text);
 
 [[nodiscard]] Result<TextFile> ReadTextFile(const QString& path);

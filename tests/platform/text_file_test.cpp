@@ -22,8 +22,10 @@ TEST(TextFile, FallsBackToUtf8WhereTheTextWouldNotComeBack)
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF[é]").text, "[é]");
 }
 
-TEST(TextFile, ALoneLineFeedEndsALineOnlyWhereThereIsNoCarriageReturn)
+TEST(TextFile, EveryLineEndEndsALine)
 {
     EXPECT_THAT(SplitLines(u"a\n\nb"), testing::ElementsAre(u"a", u"", u"b"));
-    EXPECT_THAT(SplitLines(u"a\r\nb\nc\rd\r\n"), testing::ElementsAre(u"a", u"b\nc", u"d"));
+    EXPECT_THAT(SplitLines(u"a\r\nb\nc\rd\r\n"), testing::ElementsAre(u"a", u"b", u"c", u"d"));
+    EXPECT_THAT(SplitLines(u"\n\r\r\n\r"), testing::ElementsAre(u"", u"", u"", u""));
+    EXPECT_THAT(SplitLines(u"a\r\r\nb"), testing::ElementsAre(u"a", u"", u"b"));
 }

@@ -49,6 +49,15 @@ std::vector<std::pair<Hundredths, Hundredths>> DialogueTimes(const QString& path
     return times;
 }
 
+QString WithLineEnds(const QString& text, const QStringList& ends)
+{
+    const QStringList lines = text.split("\r\n");
+    QString mixed;
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line)
+        mixed += lines[line] + ends[std::min(line, ends.size() - 1)];
+    return mixed + lines.back();
+}
+
 QStringList Rows(const std::vector<EventRow>& events)
 {
     QStringList rows;

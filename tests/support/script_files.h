@@ -11,6 +11,10 @@ QString PutFile(const QString& path, const QByteArray& bytes);
 /// The start and end of each Dialogue line of a saved script, in order.
 [[nodiscard]] std::vector<std::pair<Hundredths, Hundredths>> DialogueTimes(const QString& path);
 
+/// A text whose lines end in CR LF, with each line ended by the next of `ends` instead; the last of them ends
+/// all further lines.
+[[nodiscard]] QString WithLineEnds(const QString& text, const QStringList& ends);
+
 /// A row's cells, each followed by "|".
 [[nodiscard]] QStringList Rows(const std::vector<EventRow>& events);
 

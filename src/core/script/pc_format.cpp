@@ -6,32 +6,16 @@
 
 #include <QDir>
 
-#include <string_view>
-
 QByteArray ToPcFormat(QByteArrayView bytes)
 {
-    // Searching for each character apart is several times quicker than looking at every byte.
-    const std::string_view source(bytes.data(), bytes.size());
-    const auto next = [&](char wanted, size_t from) {
-        return std::min(source.find(wanted, from), source.size());
-    };
     constexpr qsizetype shortLine = 16;
     QByteArray converted;
     converted.reserve(bytes.size() + bytes.size() / shortLine);
-    size_t cr = next('\r', 0);
-    size_t lf = next('\n', 0);
-    for (size_t start = 0; start < source.size();) {
-        const size_t end = std::min(cr, lf);
-        converted.append(QByteArrayView(source.substr(start, end - start)));
-        if (end == source.size())
-            break;
-        converted.append(LineEnd.data(), LineEnd.size());
-        start = (lf == cr + 1 ? lf : end) + 1;
-        if (cr < start)
-            cr = next('\r', start);
-        if (lf < start)
-            lf = next('\n', start);
-    }
+    ForEachLine(bytes, [&](QByteArrayView line, bool ended) {
+        converted.append(line);
+        if (ended)
+            converted.append(LineEnd.data(), LineEnd.size());
+    });
     for (qsizetype tab = converted.indexOf('\t'); tab >= 0; tab = converted.indexOf('\t', tab))
         converted[tab] = ' ';
     return converted;

@@ -46,6 +46,17 @@ StyleDef Style(const QString& name, const QString& font = "Arial")
     return style;
 }
 
+/// Those of the notices, or of the failure.
+QStringList TextsOf(const Result<Notices>& notices)
+{
+    if (!notices)
+        return {notices.error().text};
+    QStringList texts;
+    for (const Failure& notice : *notices)
+        texts += notice.text;
+    return texts;
+}
+
 EventRow InStyle(const QString& style, const QString& text = "Line")
 {
     EventRow event = Dialogue(100, 200, text);
@@ -101,6 +112,39 @@ TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
         EXPECT_EQ(open(save(contents)), contents);
         EXPECT_EQ(BytesOf(font), FontFileData({"Liberation Serif", 20, true}));
         EXPECT_EQ(BytesOf(copy), "BM");
+    }
+}
+
+TEST_F(ScriptFileTest, EveryLineEndEndsALineOfEachKindOfScript)
+{
+    const QString older =
+        "ScriptType: v3.00\r\nTitle: Old\r\n"
+        "Style: Own,Courier New,18,0,0,0,0,-1,0,1,2,2,30,30,30\r\n"
+        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Own,Ana,0000,0000,0000,!Effect,Hi, you\r\n"
+        "Dialogue: Marked=0,0:00:01.00,too few\r\n"
+        "Comment: Marked=1,0:00:03.00,0:00:04.00,Own,,0000,0000,0000,!Effect,Bye\r\n";
+    const auto opened = [&](const QString& file) { return loader.open(file); };
+    const std::pair<QString, std::function<Result<Notices>(const QString&)>> kinds[] = {
+        {BytesOf(SourcePath("examples/tour.mql")), opened},
+        {older, opened},
+        {"Ana: Hi, you\r\n\r\nBo: Ho\r\nThe end\r\n",
+         [&](const QString& file) { return loader.importText(file); }},
+        {BytesOf(SourcePath("examples/effects.mql")),
+         [&](const QString& file) {
+             script.replace({});
+             return loader.insert(file, 0);
+         }},
+    };
+    const QStringList endings[] = {{"\r\n", "\n"}, {"\n", "\n", "\n", "\r\n", "\n"}, {"\r"}, {"\n"}};
+    for (const auto& [text, read] : kinds) {
+        const QStringList notices = TextsOf(read(PutFile(path, text.toUtf8())));
+        const ScriptContents contents = script.contents();
+        ASSERT_GE(contents.events.size(), 2) << text.toStdString();
+        for (const QStringList& ends : endings) {
+            const QString mixed = WithLineEnds(text, ends);
+            EXPECT_EQ(TextsOf(read(PutFile(path, mixed.toUtf8()))), notices) << mixed.toStdString();
+            EXPECT_EQ(script.contents(), contents) << mixed.toStdString();
+        }
     }
 }
 

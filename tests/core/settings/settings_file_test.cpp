@@ -1,7 +1,7 @@
 #include "core/settings/settings_file.h"
 
 #include "platform/files.h"
-#include "support/scripts.h"
+#include "support/script_files.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -62,6 +62,16 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
     ReadIniFile(folders, read);
     EXPECT_EQ(FormatSettings(read), FormatSettings(settings));
     EXPECT_TRUE(read == settings);
+}
+
+TEST(SettingsFile, EveryLineEndEndsALine)
+{
+    Settings settings = TestSettings();
+    settings.LocalStyles.push_back({.Name = "*Mine", .Fontname = "Courier New"});
+    settings.RecentFiles = {"/a/one.mql", "/a/two.mql"};
+    const QString text = FormatSettings(settings);
+    for (const QStringList& ends : {QStringList{"\r\n", "\n"}, {"\n", "\n", "\n", "\r\n", "\n"}, {"\r"}})
+        EXPECT_EQ(FormatSettings(ParseSettings(WithLineEnds(text, ends), TestSettings())), text);
 }
 
 TEST(SettingsFile, ALineBreakInAValueCannotStartAnotherKeyAndSettlesAfterOneWriting)
