@@ -2,6 +2,9 @@
 
 #include "platform/files.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <string_view>
 
 namespace {
@@ -24,13 +27,56 @@ QString FromWindows1252(QByteArrayView bytes)
     return text;
 }
 
+/// UTF-16 in one byte order, and the byte-order mark that such a file starts with.
+struct Utf16Form {
+    TextEncoding encoding;
+    QStringConverter::Encoding converter;
+    QByteArrayView mark;
+};
+
+constexpr Utf16Form Utf16Forms[] = {
+    {TextEncoding::Utf16LE, QStringConverter::Utf16LE, "\xFF\xFE"},
+    {TextEncoding::Utf16BE, QStringConverter::Utf16BE, "\xFE\xFF"},
+};
+
+const Utf16Form* Utf16FormOf(TextEncoding encoding)
+{
+    const auto found = std::ranges::find(Utf16Forms, encoding, &Utf16Form::encoding);
+    return found == std::end(Utf16Forms) ? nullptr : found;
+}
+
+const Utf16Form* MarkedUtf16Form(QByteArrayView bytes)
+{
+    // An odd byte would be lost, so such a file is not taken for UTF-16.
+    if (bytes.size() % 2 != 0)
+        return nullptr;
+    const auto found =
+        std::ranges::find_if(Utf16Forms, [&](const Utf16Form& form) { return bytes.startsWith(form.mark); });
+    return found == std::end(Utf16Forms) ? nullptr : found;
+}
+
+TextEncoding EncodingOf(QByteArrayView bytes)
+{
+    if (const Utf16Form* form = MarkedUtf16Form(bytes))
+        return form->encoding;
+    return bytes.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
 } // namespace
 
 TextFile DecodeText(QByteArrayView bytes)
 {
-    if (bytes.isValidUtf8())
-        return {QString::fromUtf8(bytes), TextEncoding::Utf8};
-    return {FromWindows1252(bytes), TextEncoding::Windows1252};
+    const TextEncoding encoding = EncodingOf(bytes);
+    if (const Utf16Form* form = Utf16FormOf(encoding))
+        return {QStringDecoder(form->converter).decode(bytes), encoding};
+    if (encoding == TextEncoding::Utf8)
+        return {QString::fromUtf8(bytes), encoding};
+    return {FromWindows1252(bytes), encoding};
+}
+
+bool IsUtf16(QByteArrayView bytes)
+{
+    return MarkedUtf16Form(bytes) != nullptr;
 }
 
 std::optional<QByteArray> ToWindows1252(QStringView text)
@@ -51,8 +97,11 @@ std::optional<QByteArray> ToWindows1252(QStringView text)
 
 QByteArray EncodeText(QStringView text, TextEncoding preferred)
 {
+    // UTF-16 holds every text, lone surrogates too.
+    if (const Utf16Form* form = Utf16FormOf(preferred))
+        return QStringEncoder(form->converter, QStringConverter::Flag::WriteBom).encode(text);
     if (preferred == TextEncoding::Windows1252)
-        if (auto bytes = ToWindows1252(text); bytes && !bytes->isValidUtf8())
+        if (auto bytes = ToWindows1252(text); bytes && EncodingOf(*bytes) == preferred)
             return *std::move(bytes);
     return text.toUtf8();
 }

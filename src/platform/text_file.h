@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-enum class TextEncoding { Utf8, Windows1252 };
+enum class TextEncoding { Utf8, Windows1252, Utf16LE, Utf16BE };
 
 /// What every line that the program writes ends with.
 inline constexpr QLatin1StringView LineEnd("\r\n");
@@ -19,10 +19,15 @@ struct TextFile {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-/// Valid UTF-8 is read as such, without its byte-order mark; anything else as Windows-1252.
+/// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, valid UTF-8 as
+/// such; anything else as Windows-1252. Byte-order marks are dropped.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
-/// The text in the preferred encoding, or in UTF-8 when it would not be read back the same from that.
+/// Whether DecodeText reads the bytes as UTF-16.
+[[nodiscard]] bool IsUtf16(QByteArrayView bytes);
+
+/// The text in the preferred encoding, or in UTF-8 when it would not be read back the same from that. UTF-16
+/// starts with its byte-order mark.
 [[nodiscard]] QByteArray EncodeText(QStringView text, TextEncoding preferred);
 
 /// Nothing when a character has no byte in that code page.

@@ -2,24 +2,42 @@
 
 #include "support/printers.h"
 
+#include <QStringEncoder>
 #include <gmock/gmock.h>
 
 TEST(TextFile, EveryByteOfWindows1252Survives)
 {
     QByteArray bytes;
-    for (int byte = 255; byte >= 0; --byte)
+    for (int byte = 0; byte <= 255; ++byte)
         bytes.append(static_cast<char>(byte));
     const TextFile file = DecodeText(bytes);
     EXPECT_EQ(file.encoding, TextEncoding::Windows1252);
-    EXPECT_EQ(file.text[255 - 0x93], u'“');
+    EXPECT_EQ(file.text[0x93], u'“');
     EXPECT_EQ(EncodeText(file.text, file.encoding), bytes);
 }
 
 TEST(TextFile, FallsBackToUtf8WhereTheTextWouldNotComeBack)
 {
-    for (const QString text : {"Привет", "Ã©"})
+    // The last would be read as UTF-16 from its bytes in Windows-1252.
+    for (const QString text : {"Привет", "Ã©", "ÿþab"})
         EXPECT_EQ(DecodeText(EncodeText(text, TextEncoding::Windows1252)).text, text);
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF[é]").text, "[é]");
+}
+
+TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
+{
+    const QString text = QString("[Script Info]\r\nTitle: Café ☃ 𝄞 ") + QChar(0xD800) + "\r\n";
+    const std::pair<TextEncoding, QStringConverter::Encoding> orders[] = {
+        {TextEncoding::Utf16LE, QStringConverter::Utf16LE},
+        {TextEncoding::Utf16BE, QStringConverter::Utf16BE}};
+    for (const auto& [encoding, order] : orders) {
+        const QByteArray bytes = QStringEncoder(order, QStringConverter::Flag::WriteBom).encode(text);
+        const TextFile file = DecodeText(bytes);
+        EXPECT_EQ(file.encoding, encoding);
+        EXPECT_EQ(file.text, text);
+        EXPECT_EQ(EncodeText(file.text, file.encoding), bytes);
+        EXPECT_EQ(DecodeText(bytes + 'x').encoding, TextEncoding::Windows1252) << "an odd byte";
+    }
 }
 
 TEST(TextFile, EveryLineEndEndsALine)

@@ -6,19 +6,37 @@
 
 #include <QDir>
 
-QByteArray ToPcFormat(QByteArrayView bytes)
+namespace {
+
+/// A QByteArray for bytes, a QString for a QStringView.
+template <typename Text>
+auto InPcFormat(Text text)
 {
+    using Char = std::remove_cvref_t<decltype(text.front())>;
+    constexpr Char lineEnd[] = {Char(u'\r'), Char(u'\n')};
+    constexpr Char tab = Char(u'\t');
     constexpr qsizetype shortLine = 16;
-    QByteArray converted;
-    converted.reserve(bytes.size() + bytes.size() / shortLine);
-    ForEachLine(bytes, [&](QByteArrayView line, bool ended) {
+    std::conditional_t<std::is_same_v<Char, char>, QByteArray, QString> converted;
+    converted.reserve(text.size() + text.size() / shortLine);
+    ForEachLine(text, [&](Text line, bool ended) {
         converted.append(line);
         if (ended)
-            converted.append(LineEnd.data(), LineEnd.size());
+            converted.append(Text(lineEnd, std::size(lineEnd)));
     });
-    for (qsizetype tab = converted.indexOf('\t'); tab >= 0; tab = converted.indexOf('\t', tab))
-        converted[tab] = ' ';
+    for (qsizetype found = converted.indexOf(tab); found >= 0; found = converted.indexOf(tab, found))
+        converted[found] = Char(u' ');
     return converted;
+}
+
+} // namespace
+
+QByteArray ToPcFormat(QByteArrayView bytes)
+{
+    // In UTF-16 a byte that looks like a line end or a tab may be half of another character.
+    if (!IsUtf16(bytes))
+        return InPcFormat(bytes);
+    const TextFile file = DecodeText(bytes);
+    return EncodeText(InPcFormat(QStringView(file.text)), file.encoding);
 }
 
 Result<QString> ConvertToPcFormat(const QString& source)

@@ -4,6 +4,7 @@
 #include "core/script/pc_format.h"
 #include "core/script/smpte.h"
 #include "core/script/timecode_list.h"
+#include "platform/text_file.h"
 #include "support/script_files.h"
 
 #include <QTemporaryDir>
@@ -158,8 +159,15 @@ TEST(PcFormat, PairsLineEndsAndBlanksTabs)
                                                        {"a\tb\r\n\t", "a b\r\n "},
                                                        {"a\r\rb\r", "a\r\n\r\nb\r\n"},
                                                        {"\n\n\xE9\n\r", "\r\n\r\n\xE9\r\n\r\n"}};
-    for (const auto& [source, converted] : cases)
+    // "Ċ" has the byte of a line feed in UTF-16.
+    const auto inUtf16 = [](const QByteArray& bytes, TextEncoding order) {
+        return EncodeText("Ċ" + QString::fromLatin1(bytes), order);
+    };
+    for (const auto& [source, converted] : cases) {
         EXPECT_EQ(ToPcFormat(source), converted);
+        for (const TextEncoding order : {TextEncoding::Utf16LE, TextEncoding::Utf16BE})
+            EXPECT_EQ(ToPcFormat(inUtf16(source, order)), inUtf16(converted, order));
+    }
 }
 
 TEST(PcFormat, CopyLiesBesideItsSourceWhichItMayBe)

@@ -90,7 +90,7 @@ TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
                     "Comment: Marked=1,0:00:00.00,0:00:00.00,,,,,,,x", ""));
 }
 
-TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
+TEST_F(ScriptFileTest, EverythingSurvivesASaveInEachEncoding)
 {
     settings.LocalStyles.push_back(Style("*Mine"));
     settings.EmbedFonts = settings.EmbedGraphics = true;
@@ -105,7 +105,8 @@ TEST_F(ScriptFileTest, EverythingSurvivesASaveInEitherEncoding)
         contents.events.push_back(Event(type.type, 5, MaxTime, "[x], y"));
     const QString font = folders.TempFont() + "/Liberation Serif_B0.ttf";
     const QString copy = folders.TempGfx() + "/logo.bmp";
-    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
         QFile::remove(font);
         QFile::remove(copy);
         contents.encoding = encoding;

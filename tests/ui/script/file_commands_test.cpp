@@ -272,6 +272,22 @@ TEST_F(FileCommands, InsertAsksWhenTheEventsAreToStart)
     EXPECT_TRUE(script.ScriptChanged() && settings.RecentFiles.isEmpty());
 }
 
+TEST_F(FileCommands, AUnicodeScriptIsSavedInItsOwnByteOrder)
+{
+    open();
+    const QString path = file("unicode.mql");
+    for (const TextEncoding order : {TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        openFile(PutFile(path, EncodeText(QString(OneEvent) + "Comment: Marked=0,0:00:20.00,0:00:22.00,"
+                                                              "Default,,0000,0000,0000,,Ünï ☃\n",
+                                          order)));
+        EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read !", "Ünï ☃"));
+        choose("mnuSave");
+        const TextFile saved = DecodeText(BytesOf(path));
+        EXPECT_EQ(saved.encoding, order);
+        EXPECT_TRUE(saved.text.contains(",Ünï ☃\r\n"));
+    }
+}
+
 TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
 {
     openChanged();
