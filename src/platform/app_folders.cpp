@@ -5,6 +5,11 @@
 
 namespace {
 
+QString WithSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
 QString UserDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marquill/";
@@ -13,10 +18,21 @@ QString UserDataDir()
 } // namespace
 
 AppFolders::AppFolders(const QString& appDir)
-    : appDir_(appDir.endsWith(u'/') ? appDir : appDir + u'/'),
-      dataDir_(QFileInfo(appDir).isWritable() ? appDir_ : UserDataDir())
+    : AppFolders(appDir, QFileInfo(appDir).isWritable() ? appDir : UserDataDir())
+{
+}
+
+AppFolders::AppFolders(const QString& appDir, const QString& dataDir)
+    : appDir_(WithSlash(appDir)),
+      dataDir_(WithSlash(dataDir))
 {
     // A folder that cannot be made is reported by whoever then fails to write into it.
     QDir().mkpath(TempFont());
     QDir().mkpath(TempGfx());
+}
+
+QString AppFolders::readable(const QString& name) const
+{
+    const QString written = writable(name);
+    return QFileInfo::exists(written) ? written : shipped(name);
 }

@@ -8,6 +8,9 @@ public:
     /// Writes into `appDir` too, or into the user's data folder where that is read-only.
     explicit AppFolders(const QString& appDir);
 
+    /// Writes into `dataDir`, which may be `appDir`.
+    AppFolders(const QString& appDir, const QString& dataDir);
+
     /// The executable's folder, ending in "/".
     [[nodiscard]] const QString& AppDir() const { return appDir_; }
 
@@ -16,6 +19,10 @@ public:
 
     /// The path of a file or folder that the program writes.
     [[nodiscard]] QString writable(const QString& name) const { return dataDir_ + name; }
+
+    /// The program's own copy once it has written one, and until then the one that came with the program
+    /// folder, which may be read-only.
+    [[nodiscard]] QString readable(const QString& name) const;
 
     /// Where the fonts and the pictures embedded in scripts are unpacked.
     [[nodiscard]] QString TempFont() const { return writable("TempFont"); }

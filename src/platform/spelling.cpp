@@ -9,12 +9,11 @@
 
 namespace {
 
-QStringList FilesIn(const QString& folder, const QStringList& patterns = {})
+constexpr QLatin1StringView UserFolder("UserDictionaries/");
+
+QStringList NamesIn(const QString& folder, const QStringList& patterns = {})
 {
-    QStringList paths;
-    for (const QString& name : QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        paths.append(QDir(folder).filePath(name));
-    return paths;
+    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 QString AffixFileOf(const QString& path)
@@ -38,19 +37,27 @@ tl::unexpected<Failure> DictionaryFailure(const QString& what, const QString& pa
 
 QStringList ListMainDictionaries(const AppFolders& folders)
 {
-    QStringList paths = FilesIn(folders.shipped("MainDictionaries"), {"*.dic"});
+    QStringList paths;
+    for (const QString& name : NamesIn(folders.shipped("MainDictionaries"), {"*.dic"}))
+        paths.append(folders.shipped("MainDictionaries/" + name));
     paths.removeIf([](const QString& path) { return !IsReadableFile(AffixFileOf(path)); });
     return paths;
 }
 
 QStringList ListUserDictionaries(const AppFolders& folders)
 {
-    return FilesIn(UserDictionaryPath(folders, {}));
+    QStringList names = NamesIn(folders.writable(UserFolder)) + NamesIn(folders.shipped(UserFolder));
+    names.removeDuplicates();
+    names.sort(Qt::CaseInsensitive);
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(folders.readable(UserFolder + name));
+    return paths;
 }
 
 QString UserDictionaryPath(const AppFolders& folders, const QString& fileName)
 {
-    return folders.writable("UserDictionaries/" + fileName);
+    return folders.writable(UserFolder + fileName);
 }
 
 Result<QStringList> ReadUserDictionary(const QString& path)

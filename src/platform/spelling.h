@@ -12,6 +12,8 @@
 
 /// The full paths, in order of name.
 [[nodiscard]] QStringList ListMainDictionaries(const AppFolders& folders);
+
+/// Also those that came with a read-only program folder, each until the user has a copy of it.
 [[nodiscard]] QStringList ListUserDictionaries(const AppFolders& folders);
 
 /// Where the user dictionary of this file name lies, or would lie.

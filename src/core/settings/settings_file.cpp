@@ -175,7 +175,7 @@ QString FormatSettings(const Settings& settings)
 
 void ReadIniFile(const AppFolders& folders, Settings& settings)
 {
-    if (const auto file = ReadTextFile(folders.writable(IniFileName)))
+    if (const auto file = ReadTextFile(folders.readable(IniFileName)))
         settings = ParseSettings(file->text, std::move(settings));
 }
 

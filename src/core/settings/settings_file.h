@@ -10,7 +10,8 @@
 /// The whole file, in the current layout.
 [[nodiscard]] QString FormatSettings(const Settings& settings);
 
-/// ParseSettings on the settings file; without one, the settings stay as they are.
+/// ParseSettings on the program's own settings file or, until it has written one, on that of the program
+/// folder; without either, the settings stay as they are.
 void ReadIniFile(const AppFolders& folders, Settings& settings);
 
 /// A failure leaves the old file whole.

@@ -159,6 +159,29 @@ TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
     EXPECT_EQ(Parsed(("*Many" + values).repeated(70), "[V4 Styles]").LocalStyles.size(), MaxStyles);
 }
 
+TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)
+{
+    const QTemporaryDir program;
+    const QTemporaryDir user;
+    const AppFolders folders(program.path(), user.path());
+    const QString shipped = "[V4 Styles]\r\n*Sign=Arial,18,255,255,255,0,0,0,1,2,0,8,10,10,10,0,0\r\n"
+                            "[MARQUILL 4]\r\nCredGroup=Our group\r\nSmartWrap=-1\r\n";
+    ASSERT_TRUE(WriteFile(program.filePath("MARQUI32.INI"), shipped.toUtf8()));
+
+    Settings settings = TestSettings();
+    ReadIniFile(folders, settings);
+    EXPECT_EQ(settings.LocalStyles.front().Name, "*Sign");
+    EXPECT_EQ(settings.DefaultCredits.CredGroup, "Our group");
+    settings.SmartWrap = false;
+    ASSERT_TRUE(SaveIniFile(folders, settings));
+    EXPECT_EQ(ReadFile(program.filePath("MARQUI32.INI")), shipped.toUtf8());
+
+    Settings again = TestSettings();
+    ReadIniFile(folders, again);
+    EXPECT_EQ(again.DefaultCredits.CredGroup, "Our group");
+    EXPECT_FALSE(again.SmartWrap);
+}
+
 TEST(SettingsFile, ReportsAFileThatCannotBeReplaced)
 {
     const QTemporaryDir folder;
