@@ -4,13 +4,17 @@
 #include "platform/spelling.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr QLatin1StringView Extension(".tlx");
 constexpr QLatin1StringView CannotAdd("Can't add dictionary");
+
+constexpr std::array InUse = {&Settings::MainDictionaries, &Settings::UserDictionaries};
 
 /// A name that begins with a dot would be hidden from the list.
 bool IsPlainName(const QString& name)
@@ -38,6 +42,23 @@ Result<QString> CreateUserDictionary(const AppFolders& folders, QString name)
     if (FindIgnoringCase(path))
         return Fail("Can't add dictionary, file already exists", CannotAdd);
     return WriteUserDictionary(path).map([&] { return path; });
+}
+
+Settings WithStoredDictionaryPaths(const AppFolders& folders, Settings settings)
+{
+    for (QStringList Settings::*paths : InUse)
+        for (QString& path : settings.*paths)
+            if (path.startsWith(folders.AppDir()))
+                path.remove(0, folders.AppDir().size());
+    return settings;
+}
+
+void FindStoredDictionaries(const AppFolders& folders, Settings& settings)
+{
+    for (QStringList Settings::*paths : InUse)
+        for (QString& path : settings.*paths)
+            if (QFileInfo(path).isRelative())
+                path = folders.readable(path);
 }
 
 Result<void> DeleteUserDictionary(Settings& settings, const QString& path)

@@ -2,6 +2,7 @@
 
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "core/settings/dictionary_files.h"
 #include "core/settings/setting_keys.h"
 #include "platform/fonts.h"
 #include "platform/text_file.h"
@@ -175,14 +176,18 @@ QString FormatSettings(const Settings& settings)
 
 void ReadIniFile(const AppFolders& folders, Settings& settings)
 {
-    if (const auto file = ReadTextFile(folders.readable(IniFileName)))
+    if (const auto file = ReadTextFile(folders.readable(IniFileName))) {
         settings = ParseSettings(file->text, std::move(settings));
+        FindStoredDictionaries(folders, settings);
+    }
 }
 
 Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)
 {
     const QString path = folders.writable(IniFileName);
-    if (const auto written = WriteTextFile(path, FormatSettings(settings)); !written)
+    if (const auto written =
+            WriteTextFile(path, FormatSettings(WithStoredDictionaryPaths(folders, settings)));
+        !written)
         return Fail("The settings could not be saved in " + path + "\r" + written.error().text,
                     "Cannot save settings");
     return {};

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
+
 namespace {
 
 Settings Parsed(const QString& lines, const QString& section = "[MARQUILL 4]")
@@ -40,6 +42,8 @@ TEST(SettingsFile, WritesTheDefaultsInTheirStoredForms)
 
 TEST(SettingsFile, GivesBackWhatWasSaved)
 {
+    const QTemporaryDir folder;
+    const AppFolders folders(folder.path());
     Settings settings = TestSettings();
     settings.LocalStyles.push_back(
         {.Name = "*a=b; c", .Fontname = "Courier New", .Italic = true, .Encoding = 204});
@@ -47,7 +51,7 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
     settings.BatchReplaceList = {{", ;", " ", true, false}};
     settings.RecentFiles = {"/a;b/one.mql", "C:\\two.mql"};
     settings.DefaultCredits.CredGroup = "Ночь; день";
-    settings.MainDictionaries = {"a.dic", "b.dic"};
+    settings.MainDictionaries = {folder.filePath("a.dic"), "/b.dic"};
     settings.Multigen2 = settings.UseDirectDraw = true;
     settings.UseWindowsResolution = false;
     settings.PlayDepth = 24;
@@ -55,8 +59,6 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
     settings.ClockSpeed = 99.125;
     settings.SubBackground = 0xFF0000;
 
-    const QTemporaryDir folder;
-    const AppFolders folders(folder.path());
     ASSERT_TRUE(SaveIniFile(folders, settings));
     Settings read = TestSettings();
     ReadIniFile(folders, read);
@@ -180,6 +182,29 @@ TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)
     ReadIniFile(folders, again);
     EXPECT_EQ(again.DefaultCredits.CredGroup, "Our group");
     EXPECT_FALSE(again.SmartWrap);
+}
+
+TEST(SettingsFile, FindsTheDictionariesOfAProgramFolderThatHasMoved)
+{
+    const QTemporaryDir parent;
+    const QString before = parent.filePath("before");
+    const QString after = parent.filePath("after");
+    ASSERT_TRUE(QDir().mkpath(before));
+    const AppFolders folders(before);
+    Settings settings = TestSettings();
+    settings.MainDictionaries = {before + "/MainDictionaries/en_GB.dic", "/usr/share/hunspell/de_DE.dic"};
+    settings.UserDictionaries = {before + "/UserDictionaries/names.tlx"};
+    ASSERT_TRUE(SaveIniFile(folders, settings));
+    const QByteArray written = ReadFile(before + "/MARQUI32.INI").value_or("");
+    EXPECT_TRUE(written.contains("MainDictionary=MainDictionaries/en_GB.dic\r\n"));
+    EXPECT_TRUE(written.contains("MainDictionary=/usr/share/hunspell/de_DE.dic\r\n"));
+    ASSERT_TRUE(QDir().rename(before, after));
+
+    Settings moved = TestSettings();
+    ReadIniFile(AppFolders(after), moved);
+    EXPECT_THAT(moved.MainDictionaries,
+                ElementsAre(after + "/MainDictionaries/en_GB.dic", "/usr/share/hunspell/de_DE.dic"));
+    EXPECT_THAT(moved.UserDictionaries, ElementsAre(after + "/UserDictionaries/names.tlx"));
 }
 
 TEST(SettingsFile, ReportsAFileThatCannotBeReplaced)
