@@ -46,4 +46,33 @@ TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
     EXPECT_EQ(desktop.waitForExit(), 0);
 }
 
+/// Enough rows to keep the reader busy for a good part of a second.
+QByteArray LongScript()
+{
+    QByteArray script = "[Script Info]\nScriptType: v4.00\n\n[Events]\n";
+    for (int row = 0; row < 600'000; ++row)
+        script += "Dialogue: Marked=0,0:00:01.00,0:00:02.00,*Default,,0000,0000,0000,,A row among many\n";
+    return script;
+}
+
+/// The splash is a dark picture in the middle of the screen, where the main window's grid is light.
+bool ShowsTheSplash(const QImage& screen)
+{
+    const QRect splash(screen.rect().center() - QPoint(144, 100), QSize(289, 200));
+    const QImage middle = screen.copy(splash).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return qGray(middle.pixel(0, 0)) < 128;
+}
+
+TEST(Program, ShowsItsWindowRatherThanTheSplashWhileTheScriptItIsGivenLoads)
+{
+    Desktop desktop;
+    ASSERT_TRUE(WriteFile(desktop.path("long.mql"), LongScript()));
+    desktop.launch({desktop.path("long.mql")});
+    ASSERT_TRUE(WaitUntil([&] { return ShowsTheSplash(desktop.grab()); }));
+    // The title names the script once it has been read.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !ShowsTheSplash(desktop.grab()) && desktop.activeTitle() == "Marquill - Untitled"; }));
+    desktop.waitForWindow("long.mql");
+}
+
 } // namespace

@@ -44,6 +44,10 @@ void SurveyMachineSoon(frmMain& window, Settings& settings, Devices& devices)
     });
 }
 
+/// The window system takes the splash away, and only then can the window paint itself where it was. A long
+/// script read before that would leave the splash's picture in the window.
+constexpr std::chrono::milliseconds ForTheSplashToGo(200);
+
 /// Logging out asks the same question as closing the window.
 void GuardLogOut(frmMain& window)
 {
@@ -82,8 +86,9 @@ int RunProgram(const QStringList& arguments)
     window.ArrangeMainWindow();
     SurveyMachineSoon(window, settings, devices);
 
-    QObject::connect(&splash, &frmSplash::SplashDone, &window,
-                     [&] { window.beginWork(CommandLinePath(arguments)); });
+    QObject::connect(&splash, &frmSplash::SplashDone, &window, [&] {
+        QTimer::singleShot(ForTheSplashToGo, &window, [&] { window.beginWork(CommandLinePath(arguments)); });
+    });
     QObject::connect(&window, &frmMain::closed, [] { QApplication::exit(EXIT_SUCCESS); });
     GuardLogOut(window);
     return QApplication::exec();
