@@ -21,8 +21,10 @@ QRegion Composer::compose(Scene scene)
     } else if (placing_.isOpen()) {
         drawPaused(blits);
     } else {
-        if (scene == Scene::Editing)
+        if (scene == Scene::Editing) {
+            readouts_.drawGround(blits);
             readouts_.draw(blits, std::nullopt);
+        }
         run_.stage.draw(blits);
     }
     if (const std::optional<Drag>& drag = placing_.drag())
@@ -32,6 +34,7 @@ QRegion Composer::compose(Scene scene)
 
 void Composer::drawPaused(std::vector<Blit>& blits)
 {
+    readouts_.drawGround(blits);
     run_.stage.draw(blits);
     if (run_.settings.ShowSnapGrid)
         guides_.DrawGrid(blits);

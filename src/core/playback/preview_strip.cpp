@@ -39,20 +39,24 @@ PreviewStrip::PreviewStrip(RunState& run, const QFont& font, const QColor& groun
         run.settings.PlayPrevOverlay.X = (run.settings.PlayResX - ground_.width()) / 2;
 }
 
-void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+void PreviewStrip::drawGround(std::vector<Blit>& frame, QPoint at) const
 {
     frame.push_back({ground_, at});
+}
+
+void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+{
     QString text;
     if (run_.CurrentEditItem < run_.PlayItemCount()) {
         const PlayItem& item = run_.PlayItems[run_.CurrentEditItem];
         text = (item.Mark ? "*" : "") + FormatTime(item.Start) + ' ' + PreviewText(item);
     }
-    frame.push_back({current_.show(text, colour), at});
+    addText(frame, {current_.show(text, colour), at});
     if (!scrolls_)
         return;
 
     at.ry() += current_.size().height();
-    frame.push_back({ruler_.show(Ruler, colour), at});
+    addText(frame, {ruler_.show(Ruler, colour), at});
     drawComing(frame, at + QPoint(0, ruler_.size().height()), time, colour);
 }
 
@@ -75,7 +79,13 @@ void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths ti
         const int y = index % 2 * ruler_.size().height();
         Blit blit{caption.show('|' + PreviewText(item), colour), at + QPoint(x, y)};
         blit.source.setWidth(std::min(blit.source.width(), ground_.width() - x));
-        frame.push_back(std::move(blit));
+        addText(frame, std::move(blit));
     }
     coming_ = std::move(shown);
+}
+
+void PreviewStrip::addText(std::vector<Blit>& frame, Blit blit) const
+{
+    blit.key = ground_.pixel(0, 0);
+    frame.push_back(std::move(blit));
 }

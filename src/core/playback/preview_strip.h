@@ -16,13 +16,18 @@ public:
     /// Centres the strip in the settings, where the output asks for that.
     PreviewStrip(RunState& run, const QFont& font, const QColor& ground);
 
-    /// Adds the strip as it stands at this time.
+    /// Adds the strip's ground, which the subtitles cover.
+    void drawGround(std::vector<Blit>& frame, QPoint at) const;
+
+    /// Adds the strip's text as it stands at this time, without its ground, so that it covers no more of a
+    /// subtitle than its letters.
     void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
 
     [[nodiscard]] QSize size() const { return ground_.size(); }
 
 private:
     void drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
+    void addText(std::vector<Blit>& frame, Blit blit) const;
 
     const RunState& run_;
     bool scrolls_;

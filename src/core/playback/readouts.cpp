@@ -54,6 +54,13 @@ void Readouts::setTime(Hundredths time)
     clockTimes_.fill(time);
 }
 
+void Readouts::drawGround(std::vector<Blit>& frame) const
+{
+    const OverlayItem& overlay = run_.settings.PlayPrevOverlay;
+    if (run_.settings.PlayPrevTF)
+        preview_.drawGround(frame, {overlay.X, overlay.Y});
+}
+
 void Readouts::draw(std::vector<Blit>& frame, std::optional<Readout> highlighted)
 {
     for (const ReadoutEntry& entry : ReadoutTable) {

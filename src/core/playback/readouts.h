@@ -18,6 +18,9 @@ public:
     /// Shows this time on everything at once.
     void setTime(Hundredths time);
 
+    /// Adds what lies under the subtitles: the ground of the preview strip, when it is switched on.
+    void drawGround(std::vector<Blit>& frame) const;
+
     /// Adds those that are switched on, the one being moved in yellow.
     void draw(std::vector<Blit>& frame, std::optional<Readout> highlighted);
 

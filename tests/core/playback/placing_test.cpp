@@ -141,6 +141,34 @@ TEST_F(PausedPlacing, ADropStaysInTheFrameAndSnapsAsItsOutputDoes)
     }
 }
 
+TEST_F(PausedPlacing, ThePreviewStripsGroundLiesUnderTheItems)
+{
+    constexpr Colour Blue = 0xFF0000;
+    settings.PlayPrevTF = true;
+    settings.PlayPrevOverlay.UseDefBackColour = false;
+    settings.PlayPrevOverlay.BackColour = Blue;
+    EventRow raised = picture(0, 999, {60, 40});
+    raised.MgnV = 200;
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        play({Dialogue(0, 999, "{\\a10}Middle title"), raised});
+        const QImage running = run->frame();
+        press({'P'});
+        const QImage& paused = run->frame();
+        int shown = 0;
+        int covered = 0;
+        for (int y = 0; y < running.height(); ++y)
+            for (int x = 0; x < running.width(); ++x)
+                if (ToColour(running.pixelColor(x, y)) == Yellow) {
+                    ++shown;
+                    covered += ToColour(paused.pixelColor(x, y)) == Blue;
+                }
+        EXPECT_GT(shown, 2'400);
+        EXPECT_EQ(covered, 0) << "DirectDraw " << directDraw;
+        EXPECT_EQ(BoxOf(paused, Blue).topLeft(), BoxOf(running, Blue).topLeft());
+    }
+}
+
 TEST_F(PausedPlacing, AMarginModePutsThePointerOnTheLinesItMoves)
 {
     const std::tuple<const char*, int, QPoint> cases[] = {
