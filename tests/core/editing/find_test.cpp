@@ -95,6 +95,40 @@ TEST(BatchReplace, RescansAPairThatSettlesAndAppliesAnyOtherOnce)
     }
 }
 
+namespace {
+
+/// Every text of up to this length over the letters a and b.
+QStringList TextsOfAB(qsizetype longest)
+{
+    QStringList texts = {""};
+    for (qsizetype first = 0; first < texts.size(); ++first) {
+        if (texts[first].size() < longest)
+            texts << texts[first] + u'a' << texts[first] + u'b';
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(BatchReplace, SettlesAsReplacingTheFirstOccurrenceUntilNoneIsLeft)
+{
+    const QStringList texts = TextsOfAB(7);
+    for (const QString& find : TextsOfAB(3)) {
+        for (const QString& replacement : TextsOfAB(find.size())) {
+            if (find.isEmpty() || replacement.contains(find))
+                continue;
+            for (QString text : texts) {
+                QString expected = text;
+                qint64 count = 0;
+                for (qsizetype at; (at = expected.indexOf(find)) >= 0; ++count)
+                    expected.replace(at, find.size(), replacement);
+                ASSERT_EQ(ReplaceUntilGone(text, {find, replacement, true}), count) << find.toStdString();
+                ASSERT_EQ(text, expected);
+            }
+        }
+    }
+}
+
 TEST(BatchReplace, FeedsEachPairWithTheResultOfTheLastWithinBounds)
 {
     Script script;
