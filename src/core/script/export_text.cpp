@@ -4,13 +4,19 @@
 
 namespace {
 
-/// Moves the text before `first` from `rest` to `joined`, and puts one blank for what lies up to `end`.
-void JoinAcross(QString& joined, QStringView& rest, qsizetype first, qsizetype end)
+enum class Gap { Blank, AsTheTextHadIt };
+
+/// Moves the text before `first` from `rest` to `joined`, and puts a blank for what lies up to `end` when the
+/// gap asks for one; the blanks around it go.
+void JoinAcross(QString& joined, QStringView& rest, qsizetype first, qsizetype end, Gap gap)
 {
     joined += rest.first(first);
+    const QStringView after = rest.sliced(end);
+    const bool blank = gap == Gap::Blank || joined.endsWith(u' ') || after.startsWith(u' ');
     joined.truncate(TrimTrailingBlanks(joined).size());
-    joined += u' ';
-    rest = TrimLeadingBlanks(rest.sliced(end));
+    if (blank)
+        joined += u' ';
+    rest = TrimLeadingBlanks(after);
 }
 
 constexpr QStringView SoftBreak = u"\\n";
@@ -27,7 +33,7 @@ QString WithoutSoftBreaks(QStringView text)
 {
     QString joined;
     for (qsizetype found = text.indexOf(SoftBreak); found >= 0; found = text.indexOf(SoftBreak))
-        JoinAcross(joined, text, found, found + SoftBreak.size());
+        JoinAcross(joined, text, found, found + SoftBreak.size(), Gap::Blank);
     return joined.append(text);
 }
 
@@ -39,7 +45,7 @@ QString WithoutOverrideBlocks(QStringView text)
         const qsizetype close = text.indexOf(u'}');
         if (open < 0 || close < open)
             return joined.append(text);
-        JoinAcross(joined, text, open, close + 1);
+        JoinAcross(joined, text, open, close + 1, Gap::AsTheTextHadIt);
     }
 }
 

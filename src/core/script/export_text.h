@@ -12,7 +12,8 @@
 /// Each "\n", with the blanks around it, as one blank. "\N" stays.
 [[nodiscard]] QString WithoutSoftBreaks(QStringView text);
 
-/// Each override block, with the blanks around it, as one blank. From a "}" without its "{" on, all stays.
+/// Each override block, with the blanks around it, as one blank, or as nothing where it had no blank beside
+/// it. From a "}" without its "{" on, all stays.
 [[nodiscard]] QString WithoutOverrideBlocks(QStringView text);
 
 /// Cut at each "\n" and "\N".

@@ -68,7 +68,9 @@ TEST(Listing, TextLosesItsCodesAndIsWrappedOrBroken)
     const std::tuple<QString, bool, QString> cases[] = {
         {R"({\b1}Hello{\b0}  {}world )", false, "Hello world"},
         {"a } b {c}", false, "a } b {c}"},
-        {"a{b}c{d", false, "a c{d"},
+        {"a{b}c{d", false, "ac{d"},
+        {R"({\k50}Ka{\k100}ra {\k20}ko)", false, "Kara ko"},
+        {"a {x}{y}b", false, "a b"},
         {R"(One \n\n Two\NThree)", false, R"(One Two\NThree)"},
         {R"(One\n Two\N)" + word + word, true, "One|   Two|  " + word + word},
         {word + " ab", false, word + " ab"},
@@ -113,7 +115,7 @@ TEST(Smpte, RoundsToTheNearestFrameAndCarries)
 TEST(TimecodeList, HasCaptionsOnlyWithFurtherLinesIndented)
 {
     EXPECT_EQ(Timecodes(OneOfEachType(), {}).remove("00:00:00:00\t"), "D||B||P||");
-    EventRow event = Dialogue(100, 250, R"({\i1}Hi\N There\nyou)");
+    EventRow event = Dialogue(100, 250, R"({\i1}H{\i0}i\N There\nyou)");
     event.Name = "Ana";
     EXPECT_EQ(Timecodes({event}, {.ramp = *Ramp::through({200, 0}, {300, 200}), .addNames = true}),
               "00:00:00:00\t00:00:01:00\tAna\tHi|\t\t\t\t\tThere|\t\t\t\t\tyou||");
