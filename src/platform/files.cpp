@@ -2,7 +2,6 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 
 Result<QByteArray> ReadFile(const QString& path)
 {
@@ -20,10 +19,34 @@ Result<QByteArray> ReadFile(const QString& path)
 
 Result<void> WriteFile(const QString& path, QByteArrayView bytes)
 {
-    // Flushed by hand because commit() overlooks a failure to write what is still buffered.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
-        !file.flush() || !file.commit())
+    return OpenUnbuffered(file, QIODevice::WriteOnly)
+        .and_then([&] { return WriteAll(file, bytes); })
+        .and_then([&] { return Commit(file); });
+}
+
+Result<void> OpenUnbuffered(QFileDevice& file, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode | QIODevice::Unbuffered))
+        return Fail(file.errorString());
+    return {};
+}
+
+Result<void> WriteAll(QFileDevice& file, QByteArrayView bytes)
+{
+    // A short write is no failure to Qt; the system gives its reason when it is asked for the rest.
+    while (!bytes.isEmpty()) {
+        const qint64 written = file.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return Fail(file.errorString());
+        bytes = bytes.sliced(written);
+    }
+    return {};
+}
+
+Result<void> Commit(QSaveFile& file)
+{
+    if (!file.commit())
         return Fail(file.errorString());
     return {};
 }

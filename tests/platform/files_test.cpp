@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -38,25 +41,29 @@ bool IsWholeVersion(const QByteArray& bytes)
 TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
 {
     const QByteArray bytes(1000, 'x');
-    const std::vector<std::pair<const char*, std::function<Result<void>()>>> failures = {
-        {"a full disk",
+    // Permissions do not hold back root, but an immutable folder does.
+    const int closedError = geteuid() == 0 ? EPERM : EACCES;
+    const std::vector<std::tuple<const char*, QString, std::function<Result<void>()>>> failures = {
+        {"a full disk", std::strerror(EFBIG),
          [&] {
              const FullDisk full(100);
              return WriteFile(path, bytes);
          }},
-        {"a folder that may not be written to",
+        {"a folder that may not be written to", std::strerror(closedError),
          [&] {
              const ClosedFolder closed(folder.path());
              return WriteFile(path, bytes);
          }},
-        {"a missing folder", [&] { return WriteFile(folder.filePath("none/show.mql"), bytes); }},
-        {"a folder in the file's place", [&] { return WriteFile(folder.path(), bytes); }},
+        {"a missing folder", std::strerror(ENOENT),
+         [&] { return WriteFile(folder.filePath("none/show.mql"), bytes); }},
+        {"a folder in the file's place", "Filename refers to a directory",
+         [&] { return WriteFile(folder.path(), bytes); }},
     };
     PutFile(path, "old");
-    for (const auto& [situation, write] : failures) {
+    for (const auto& [situation, reason, write] : failures) {
         const auto written = write();
         ASSERT_FALSE(written) << situation;
-        EXPECT_FALSE(written.error().text.isEmpty()) << situation;
+        EXPECT_EQ(written.error().text, reason) << situation;
         EXPECT_EQ(BytesOf(path), "old") << situation;
         EXPECT_THAT(entries(), testing::ElementsAre("show.mql")) << situation;
     }

@@ -5,8 +5,7 @@
 #include "core/base/progress.h"
 #include "core/settings/settings.h"
 #include "platform/devices.h"
-
-#include <QSaveFile>
+#include "platform/files.h"
 
 #include <algorithm>
 
@@ -17,14 +16,30 @@ namespace {
 constexpr double LongestLimit = 600;
 constexpr qint64 CopyBlock = 1 << 20;
 
-Failure SpoolFailed(const QFile& spool)
+Failure SpoolFailed(const Failure& reason)
 {
-    return {"The recording cannot be written to the disk\r\r" + spool.errorString(), "Recording failed"};
+    return {"The recording cannot be written to the disk\r\r" + reason.text, "Recording failed"};
 }
 
-tl::unexpected<Failure> SaveFailed(const QFileDevice& file)
+Failure SaveFailed(const Failure& reason)
 {
-    return Fail("The WAV file could not be written\r\r" + file.errorString(), "Save failed");
+    return {"The WAV file could not be written\r\r" + reason.text, "Save failed"};
+}
+
+/// The progress counts bytes.
+Result<void> CopyBytes(QFile& from, QFileDevice& to, qint64 count, Progress& progress)
+{
+    progress.begin("Saving...", count);
+    for (qint64 done = 0; done < count;) {
+        const QByteArray block = from.read(std::min(CopyBlock, count - done));
+        if (block.isEmpty())
+            return Fail(from.errorString());
+        if (auto written = WriteAll(to, block); !written)
+            return written;
+        done += block.size();
+        progress.reached(done);
+    }
+    return {};
 }
 
 /// Rounded, or the faintest hiss would be a whole step loud.
@@ -80,27 +95,14 @@ Result<void> Recorder::save(const QString& path, Progress& progress) const
     // Opened anew, since a spool that met a full disk refuses to seek.
     QFile samples(spool_->fileName());
     if (!samples.open(QIODevice::ReadOnly))
-        return SaveFailed(samples);
+        return Fail(SaveFailed({samples.errorString()}));
     QSaveFile file(path);
-    const auto write = [&](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
-    if (!file.open(QIODevice::WriteOnly) ||
-        !write(TimingWavHeader(rate_, static_cast<quint32>(sampleCount_))))
-        return SaveFailed(file);
-
-    progress.begin("Saving...", sampleCount_);
-    for (qint64 done = 0; done < sampleCount_;) {
-        const QByteArray block = samples.read(std::min(CopyBlock, sampleCount_ - done));
-        if (block.isEmpty())
-            return SaveFailed(samples);
-        if (!write(block))
-            return SaveFailed(file);
-        done += block.size();
-        progress.reached(done);
-    }
-    const QByteArray padding(sampleCount_ % 2, 0);
-    if (!write(padding) || !file.flush() || !file.commit())
-        return SaveFailed(file);
-    return {};
+    return OpenUnbuffered(file, QIODevice::WriteOnly)
+        .and_then([&] { return WriteAll(file, TimingWavHeader(rate_, static_cast<quint32>(sampleCount_))); })
+        .and_then([&] { return CopyBytes(samples, file, sampleCount_, progress); })
+        .and_then([&] { return WriteAll(file, QByteArray(sampleCount_ % 2, 0)); })
+        .and_then([&] { return Commit(file); })
+        .map_error(SaveFailed);
 }
 
 Result<void> Recorder::openSpool(int rate)
@@ -109,9 +111,7 @@ Result<void> Recorder::openSpool(int rate)
     sampleCount_ = 0;
     // Not in the system's temporary folder, which may lie in memory.
     spool_ = std::make_unique<QTemporaryFile>(devices_.folders.writable("recording-XXXXXX.tmp"));
-    if (!spool_->open())
-        return Fail(SpoolFailed(*spool_));
-    return {};
+    return OpenUnbuffered(*spool_, QIODevice::ReadWrite).map_error(SpoolFailed);
 }
 
 void Recorder::beginRecording()
@@ -128,8 +128,8 @@ void Recorder::append(std::span<const qint16> samples)
         return;
     QByteArray bytes(std::ssize(samples), Qt::Uninitialized);
     std::ranges::transform(samples, bytes.begin(), ToUnsigned8);
-    if (spool_->write(bytes) != bytes.size() || !spool_->flush())
-        return fail(SpoolFailed(*spool_));
+    if (const auto written = WriteAll(*spool_, bytes); !written)
+        return fail(SpoolFailed(written.error()));
     sampleCount_ += bytes.size();
 }
 

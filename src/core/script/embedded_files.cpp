@@ -22,15 +22,18 @@ QString FontEntryName(const FontChoice& font, int characterSet)
            QString::number(characterSet) + ".ttf";
 }
 
-/// Whether the file is there now.
-bool Unpack(const QString& path, const QByteArray& bytes)
+/// Fails when the file is not there now.
+Result<void> Unpack(const QString& path, const QByteArray& bytes)
 {
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        return false;
-    return ReadFile(path) == bytes || WriteFile(path, bytes);
+    if (QFile link(path); QFileInfo(path).isSymLink() && !link.remove())
+        return Fail(link.errorString());
+    if (ReadFile(path) == bytes)
+        return {};
+    return WriteFile(path, bytes);
 }
 
-/// Gives the names of the files that could not be written. A name that cannot be a file's is passed over.
+/// Gives the names of the files that could not be written, each with the reason. A name that cannot be a
+/// file's is passed over.
 QStringList UnpackInto(const QString& folder, std::span<const EmbeddedFile> files,
                        const std::function<void(const QString& path)>& unpacked)
 {
@@ -40,10 +43,10 @@ QStringList UnpackInto(const QString& folder, std::span<const EmbeddedFile> file
         if (name.isEmpty() || name == "." || name == "..")
             continue;
         const QString path = folder + u'/' + name;
-        if (Unpack(path, file.bytes))
-            unpacked(path);
+        if (const auto written = Unpack(path, file.bytes); !written)
+            failed.append(name + ": " + written.error().text);
         else
-            failed.append(name);
+            unpacked(path);
     }
     return failed;
 }

@@ -18,7 +18,7 @@
                                                         const AppFolders& folders);
 
 // These write only inside TempFont and TempGfx, whatever the names say, and give the names of the files that
-// could not be written.
+// could not be written, each followed by ": " and the reason.
 
 /// Also makes the fonts available for drawing.
 [[nodiscard]] QStringList UnpackFonts(std::span<const EmbeddedFile> fonts, const AppFolders& folders);

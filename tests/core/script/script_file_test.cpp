@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 using testing::ElementsAre;
@@ -187,6 +189,7 @@ TEST_F(ScriptFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
     };
     EXPECT_TRUE(failure(folder.filePath("none/a.mql")).startsWith("Cannot Save - Bad Filename"));
     EXPECT_TRUE(failure(path).startsWith("The file could not be written"));
+    EXPECT_TRUE(failure(path).endsWith(QString("\r") + std::strerror(EFBIG)));
     EXPECT_EQ(BytesOf(path), "old");
 }
 
@@ -260,14 +263,16 @@ TEST_F(ScriptFileTest, EmbeddedFilesStayInsideTheirFolder)
                 ElementsAre("link", "outside", "up"));
 }
 
-TEST_F(ScriptFileTest, NamesTheEmbeddedFilesThatCouldNotBeWritten)
+TEST_F(ScriptFileTest, NamesTheEmbeddedFilesThatCouldNotBeWrittenAndWhy)
 {
-    const ClosedFolder closed(folders.TempGfx());
-    const auto notices =
-        loader.open(PutFile(path, "[Script Info]\n[Graphics]\nfilename: Logo.bmp\n97*D\nfilename: b.bmp\n"));
+    const QString script =
+        PutFile(path, "[Script Info]\n[Graphics]\nfilename: Logo.bmp\n97*D\nfilename: b.bmp\n97)\n");
+    const FullDisk full(2);
+    const auto notices = loader.open(script);
     ASSERT_TRUE(notices);
     ASSERT_EQ(notices->size(), 1);
-    EXPECT_TRUE(notices->front().text.endsWith("\r\rlogo.bmp\rb.bmp"));
+    EXPECT_TRUE(notices->front().text.endsWith(QString("\r\rlogo.bmp: ") + std::strerror(EFBIG)));
+    EXPECT_EQ(BytesOf(folders.TempGfx() + "/b.bmp"), "ab");
 }
 
 TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)

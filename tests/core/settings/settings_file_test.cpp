@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
+
 using testing::ElementsAre;
 
 namespace {
@@ -207,11 +210,18 @@ TEST(SettingsFile, FindsTheDictionariesOfAProgramFolderThatHasMoved)
     EXPECT_THAT(moved.UserDictionaries, ElementsAre(after + "/UserDictionaries/names.tlx"));
 }
 
-TEST(SettingsFile, ReportsAFileThatCannotBeReplaced)
+TEST(SettingsFile, SaysWhyItCouldNotBeReplaced)
 {
     const QTemporaryDir folder;
+    const AppFolders folders(folder.path());
+    {
+        const FullDisk full(10);
+        const auto saved = SaveIniFile(folders, TestSettings());
+        ASSERT_FALSE(saved);
+        EXPECT_TRUE(saved.error().text.endsWith(std::strerror(EFBIG)));
+    }
     QDir(folder.path()).mkdir("MARQUI32.INI");
-    const auto saved = SaveIniFile(AppFolders(folder.path()), TestSettings());
+    const auto saved = SaveIniFile(folders, TestSettings());
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().text.contains("MARQUI32.INI"));
 }

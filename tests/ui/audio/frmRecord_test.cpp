@@ -16,6 +16,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -140,6 +143,7 @@ TEST_F(RecordTest, AFullDiskEndsTheRecordingAndWhatFittedCanBeSaved)
     sound.hear(0, 100);
     dialogs.expectDialog([&](QDialog& message) {
         EXPECT_EQ(message.windowTitle(), "Recording failed");
+        EXPECT_TRUE(dynamic_cast<QMessageBox&>(message).text().endsWith(std::strerror(EFBIG)));
         full.reset();
         message.accept();
     });
