@@ -19,7 +19,7 @@ constexpr int MaxPoints = 2160;
 struct StandIns {
     const char* family;
     std::array<const char*, 3> candidates;
-    std::optional<QFontDatabase::SystemFont> lastResort;
+    const char* lastResort = nullptr; ///< A generic name: any face of that kind will do.
 };
 
 constexpr std::array<const char*, 3> SansFaces = {"Liberation Sans", "Arimo", "Nimbus Sans"};
@@ -27,12 +27,12 @@ constexpr std::array<const char*, 3> SerifFaces = {"Liberation Serif", "Tinos", 
 constexpr std::array<const char*, 3> MonoFaces = {"Liberation Mono", "Cousine", "Nimbus Mono PS"};
 
 constexpr auto StandInTable = std::to_array<StandIns>({
-    {"Arial", SansFaces, QFontDatabase::GeneralFont},
-    {"MS Sans Serif", SansFaces, QFontDatabase::GeneralFont},
-    {"System", SansFaces, QFontDatabase::GeneralFont},
-    {"Small Fonts", SansFaces, QFontDatabase::GeneralFont},
-    {"Courier New", MonoFaces, QFontDatabase::FixedFont},
-    {"Fixedsys", MonoFaces, QFontDatabase::FixedFont},
+    {"Arial", SansFaces, "sans-serif"},
+    {"MS Sans Serif", SansFaces, "sans-serif"},
+    {"System", SansFaces, "sans-serif"},
+    {"Small Fonts", SansFaces, "sans-serif"},
+    {"Courier New", MonoFaces, "monospace"},
+    {"Fixedsys", MonoFaces, "monospace"},
     {"Helvetica", SansFaces},
     {"Courier", MonoFaces},
     {"Times New Roman", SerifFaces},
@@ -70,25 +70,6 @@ constexpr auto CodePages = std::to_array<CodePage>({
     {255, "IBM437"},
 });
 
-/// The installed family that is drawn for this one.
-std::optional<QString> InstalledFamily(const QString& asked)
-{
-    const QString family = asked.trimmed();
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
-        return family;
-    const auto standIns = std::ranges::find_if(StandInTable, [&](const StandIns& entry) {
-        return family.compare(QLatin1StringView(entry.family), Qt::CaseInsensitive) == 0;
-    });
-    if (standIns == StandInTable.end())
-        return std::nullopt;
-    for (const char* candidate : standIns->candidates)
-        if (candidate && QFontDatabase::hasFamily(candidate))
-            return candidate;
-    if (standIns->lastResort && !QFontDatabase::families().isEmpty())
-        return QFontDatabase::systemFont(*standIns->lastResort).family();
-    return std::nullopt;
-}
-
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 Pattern MatchFont(const QString& family, const FontChoice& choice)
@@ -109,6 +90,33 @@ QByteArray Property(const Pattern& font, const char* name)
     if (!font || FcPatternGetString(font.get(), name, 0, &value) != FcResultMatch)
         return {};
     return reinterpret_cast<const char*>(value);
+}
+
+/// The installed family that fontconfig chooses for a generic name; none when no font is installed, whatever
+/// the generic names that Qt lists.
+std::optional<QString> FaceOfKind(const char* generic)
+{
+    const QString family = QString::fromUtf8(Property(MatchFont(generic, {}), FC_FAMILY));
+    if (family.isEmpty() || !QFontDatabase::hasFamily(family))
+        return std::nullopt;
+    return family;
+}
+
+/// The installed family that is drawn for this one.
+std::optional<QString> InstalledFamily(const QString& asked)
+{
+    const QString family = asked.trimmed();
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        return family;
+    const auto standIns = std::ranges::find_if(StandInTable, [&](const StandIns& entry) {
+        return family.compare(QLatin1StringView(entry.family), Qt::CaseInsensitive) == 0;
+    });
+    if (standIns == StandInTable.end())
+        return std::nullopt;
+    for (const char* candidate : standIns->candidates)
+        if (candidate && QFontDatabase::hasFamily(candidate))
+            return candidate;
+    return standIns->lastResort ? FaceOfKind(standIns->lastResort) : std::nullopt;
 }
 
 } // namespace

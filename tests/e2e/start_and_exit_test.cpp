@@ -46,6 +46,19 @@ TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
     EXPECT_EQ(desktop.waitForExit(), 0);
 }
 
+TEST(Program, EndsWithAMessageWhenNoFontCanStandInForTheOnesItNeeds)
+{
+    Desktop desktop;
+    ASSERT_TRUE(WriteFile(desktop.path("no-fonts.conf"), "<fontconfig></fontconfig>\n"));
+    QProcessEnvironment noFonts;
+    noFonts.insert("FONTCONFIG_FILE", desktop.path("no-fonts.conf"));
+    desktop.launch({}, noFonts);
+    desktop.waitForWindow("Required fonts missing");
+    desktop.press({"Return"});
+    EXPECT_EQ(desktop.waitForExit(), EXIT_FAILURE);
+    EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
+}
+
 /// Enough rows to keep the reader busy for a good part of a second.
 QByteArray LongScript()
 {

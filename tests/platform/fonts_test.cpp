@@ -3,9 +3,11 @@
 #include "platform/files.h"
 #include "support/printers.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 TEST(Fonts, StandInsCountAsInstalledAndArialTakesThePlaceOfTheRest)
@@ -54,4 +56,42 @@ TEST(Fonts, AnExtractedFontIsInstalledAndCanBeEmbeddedAgain)
 
     EXPECT_TRUE(IsFontInstalled("Quills Serif"));
     EXPECT_TRUE(FontFileData({"Quills Serif"}) == renamed);
+}
+
+namespace {
+
+/// Fontconfig as on a machine without a single font, for as long as it lives. Qt reads the fonts again when
+/// its application fonts change, so one is added and taken away at either end.
+class NoFonts {
+public:
+    NoFonts() { use(FcConfigCreate()); }
+    ~NoFonts() { use(installed_); }
+    Q_DISABLE_COPY_MOVE(NoFonts)
+
+private:
+    void use(FcConfig* config)
+    {
+        FcConfigBuildFonts(config);
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+        ASSERT_NE(QFontDatabase::addApplicationFontFromData(font_), -1);
+        QFontDatabase::removeAllApplicationFonts();
+    }
+
+    FcConfig* installed_ = FcConfigReference(nullptr);
+    QByteArray font_ = FontFileData({"DejaVu Serif"}).value();
+};
+
+} // namespace
+
+TEST(Fonts, NoneStandsInWhenNoneIsInstalled)
+{
+    const auto required = {"Arial", "Courier New", "System", "Small Fonts", "Fixedsys"};
+    {
+        const NoFonts none;
+        for (const char* family : required)
+            EXPECT_FALSE(IsFontInstalled(family)) << family;
+    }
+    for (const char* family : required)
+        EXPECT_TRUE(IsFontInstalled(family)) << family;
 }

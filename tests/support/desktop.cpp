@@ -80,10 +80,10 @@ void Desktop::start(const QStringList& arguments)
     waitForWindow("Marquill");
 }
 
-void Desktop::launch(const QStringList& arguments)
+void Desktop::launch(const QStringList& arguments, const QProcessEnvironment& variables)
 {
     program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    run(program_, path(ProgramName), arguments);
+    run(program_, path(ProgramName), arguments, variables);
 }
 
 std::optional<int> Desktop::waitForExit()
@@ -151,9 +151,11 @@ void Desktop::startWindowManager()
     EXPECT_TRUE(WaitUntil([&] { return QFile::exists(ready); })) << "openbox did not start";
 }
 
-void Desktop::run(QProcess& process, const QString& program, const QStringList& arguments) const
+void Desktop::run(QProcess& process, const QString& program, const QStringList& arguments,
+                  const QProcessEnvironment& variables) const
 {
     auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variables);
     environment.insert("DISPLAY", display_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("HOME", folder_.path());

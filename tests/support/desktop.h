@@ -24,8 +24,8 @@ public:
     /// Starts the program, and waits until the splash has gone and the main window has the keyboard.
     void start(const QStringList& arguments = {});
 
-    /// Starts the program and waits for nothing.
-    void launch(const QStringList& arguments = {});
+    /// Starts the program and waits for nothing. The variables given add to the desktop's own.
+    void launch(const QStringList& arguments = {}, const QProcessEnvironment& variables = {});
 
     [[nodiscard]] bool running() const { return program_.state() != QProcess::NotRunning; }
 
@@ -49,7 +49,8 @@ public:
 private:
     void startServer(QSize screen);
     void startWindowManager();
-    void run(QProcess& process, const QString& program, const QStringList& arguments) const;
+    void run(QProcess& process, const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& variables = {}) const;
 
     QTemporaryDir folder_;
     QString display_;
