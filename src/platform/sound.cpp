@@ -177,16 +177,20 @@ public:
     }
 
 private:
+    /// A sound server may list its inputs a while after the program has first asked, and Qt does not always
+    /// tell. Those that come later go after those known, so that an index keeps its meaning.
     const QList<QAudioDevice>& inputs()
     {
-        if (!inputs_) {
-            inputs_ = QMediaDevices::audioInputs();
-            std::ranges::stable_partition(*inputs_, &QAudioDevice::isDefault);
-        }
-        return *inputs_;
+        QList<QAudioDevice> listed = QMediaDevices::audioInputs();
+        if (inputs_.isEmpty())
+            std::ranges::stable_partition(listed, &QAudioDevice::isDefault);
+        for (const QAudioDevice& input : std::as_const(listed))
+            if (!inputs_.contains(input))
+                inputs_.append(input);
+        return inputs_;
     }
 
-    std::optional<QList<QAudioDevice>> inputs_;
+    QList<QAudioDevice> inputs_;
 };
 
 } // namespace

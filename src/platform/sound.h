@@ -52,7 +52,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
 
-    /// One name for each input, the default first. Found once, so that an index keeps its meaning.
+    /// One name for each input that has been listed so far, the default first. An input that was listed keeps
+    /// its place.
     [[nodiscard]] virtual QStringList PeakMeters() = 0;
 
     /// Several sounds may play at once. No signal comes before this has returned.

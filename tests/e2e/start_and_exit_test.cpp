@@ -27,6 +27,17 @@ TEST(Program, StartsEndsAndKeepsItsSettings)
     EXPECT_EQ(ExitThroughTheMenu(desktop), first);
 }
 
+TEST(Program, KeepsSoundSynchAndItsMeterWhileNoSoundInputIsListed)
+{
+    Desktop desktop;
+    ASSERT_TRUE(
+        WriteFile(desktop.path("MARQUI32.INI"), "[MARQUILL 4]\r\nSynchMethod=1\r\nCurrentPeakMeter =2\r\n"));
+    desktop.start();
+    const QByteArray kept = ExitThroughTheMenu(desktop);
+    EXPECT_TRUE(kept.contains("\r\nSynchMethod= 1\r\n"));
+    EXPECT_TRUE(kept.contains("\r\nCurrentPeakMeter = 2\r\n"));
+}
+
 TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
 {
     Desktop desktop;

@@ -2,6 +2,7 @@
 
 #include "support/sound_loopback.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -53,6 +54,19 @@ TEST(SoundTest, WhatIsPlayedIsCapturedWholeAndBothEndWhenTheServerGoes)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.size() == 1 && lost.size() == 1; }, Patience));
     EXPECT_FALSE(sound->play({Rate}, Steady({Rate}, 1)));
     EXPECT_FALSE(sound->capture(0, Rate));
+}
+
+TEST(SoundTest, AnInputListedLaterIsAddedAfterThoseKnown)
+{
+    SoundLoopback loopback;
+    const auto sound = SystemSound();
+    const QStringList first = sound->PeakMeters();
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(QProcess::execute("pactl", {"load-module", "module-remap-source", "master=loop.monitor",
+                                          "source_name=later", "source_properties=device.description=Later"}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sound->PeakMeters() == first + QStringList("Later/Peak meter"); }, Patience));
 }
 
 } // namespace

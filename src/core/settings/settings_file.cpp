@@ -192,14 +192,3 @@ Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)
                     "Cannot save settings");
     return {};
 }
-
-void FitToPeakMeters(Settings& settings, int peakMeterCount)
-{
-    if (peakMeterCount == 0) {
-        settings.CurrentPeakMeter.reset();
-        if (settings.SynchMethod == Synch::Sound)
-            settings.SynchMethod = Synch::Manual;
-    } else if (settings.CurrentPeakMeter.value_or(peakMeterCount) >= peakMeterCount) {
-        settings.CurrentPeakMeter = 0;
-    }
-}

@@ -16,6 +16,3 @@ void ReadIniFile(const AppFolders& folders, Settings& settings);
 
 /// A failure leaves the old file whole.
 [[nodiscard]] Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings);
-
-/// Chooses one of this machine's peak meters, and gives up starting by sound when there is none.
-void FitToPeakMeters(Settings& settings, int peakMeterCount);

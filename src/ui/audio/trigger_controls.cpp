@@ -34,7 +34,9 @@ TriggerControls::TriggerControls(Settings& settings, Devices& devices, const QSt
     Label1->setObjectName("Label1");
     Label2->setObjectName("Label2");
     cmbDevice->addItems(devices.sound->PeakMeters());
-    cmbDevice->setCurrentIndex(settings.CurrentPeakMeter.value_or(0));
+    // A meter that is not there now is heard through the default input, which comes first.
+    const int meter = settings.CurrentPeakMeter.value_or(0);
+    cmbDevice->setCurrentIndex(meter < cmbDevice->count() ? meter : 0);
     ProgressBar1->setRange(0, MaxLevel);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setMinimumWidth(LevelBarWidth);

@@ -33,12 +33,11 @@ Result<void> CheckFonts()
                 "Required fonts missing");
 }
 
-/// Asking the sound system and the desktop is slow, so it is done once the windows have been painted.
-void SurveyMachineSoon(frmMain& window, Settings& settings, Devices& devices)
+/// Asking the desktop is slow, so it is done once the windows have been painted.
+void AssociateFileTypeSoon(frmMain& window, Devices& devices)
 {
     constexpr std::chrono::milliseconds wellWithinTheSplash(500);
     QTimer::singleShot(wellWithinTheSplash, &window, [&] {
-        FitToPeakMeters(settings, static_cast<int>(devices.sound->PeakMeters().size()));
         if (!IsFileTypeKnown())
             AssociateFileType(devices, window, [](const Result<void>&) {}); // Unasked for, so never reported.
     });
@@ -84,7 +83,7 @@ int RunProgram(const QStringList& arguments)
     StartNewScript(script, settings);
     frmMain window(settings, script, devices);
     window.ArrangeMainWindow();
-    SurveyMachineSoon(window, settings, devices);
+    AssociateFileTypeSoon(window, devices);
 
     QObject::connect(&splash, &frmSplash::SplashDone, &window, [&] {
         QTimer::singleShot(ForTheSplashToGo, &window, [&] { window.beginWork(CommandLinePath(arguments)); });

@@ -225,16 +225,3 @@ TEST(SettingsFile, SaysWhyItCouldNotBeReplaced)
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().text.contains("MARQUI32.INI"));
 }
-
-TEST(SettingsFile, FitsThePeakMeterToTheMachine)
-{
-    Settings settings = Parsed("SynchMethod=1\nCurrentPeakMeter =3");
-    FitToPeakMeters(settings, 3);
-    EXPECT_EQ(settings.CurrentPeakMeter, 2);
-    FitToPeakMeters(settings, 2);
-    EXPECT_EQ(settings.CurrentPeakMeter, 0);
-    EXPECT_EQ(settings.SynchMethod, Synch::Sound);
-    FitToPeakMeters(settings, 0);
-    EXPECT_EQ(settings.CurrentPeakMeter, std::nullopt);
-    EXPECT_EQ(settings.SynchMethod, Synch::Manual);
-}

@@ -76,6 +76,14 @@ TEST_F(RecordTest, RecordsAtTheChosenRateAndLeavesNoSpoolBehind)
     EXPECT_EQ(settings.RecordRate, 1);
 }
 
+TEST_F(RecordTest, OffersTheDefaultInputForAMeterThatIsNotThereNow)
+{
+    settings.CurrentPeakMeter = 5;
+    dialog.emplace(nullptr, settings, devices);
+    EXPECT_EQ(Find<QComboBox>(*dialog, "cmbDevice").currentIndex(), 0);
+    EXPECT_EQ(settings.CurrentPeakMeter, 5);
+}
+
 TEST_F(RecordTest, ATriggeredRecordingBeginsWithTheCueAndEndsAtTheLimit)
 {
     Find<QSlider>(*dialog, "Slider1").setValue(10'000);
