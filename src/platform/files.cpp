@@ -2,6 +2,23 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace {
+
+/// QSaveFile refuses a file that may not be written without the system's reason, such as a read-only disk.
+QString RefusalToOpen(const QFileDevice& file)
+{
+    const QString path = file.fileName();
+    if (QFileInfo::exists(path) && access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return QString::fromStdString(std::generic_category().message(errno));
+    return file.errorString();
+}
+
+} // namespace
 
 Result<QByteArray> ReadFile(const QString& path)
 {
@@ -28,7 +45,7 @@ Result<void> WriteFile(const QString& path, QByteArrayView bytes)
 Result<void> OpenUnbuffered(QFileDevice& file, QIODevice::OpenMode mode)
 {
     if (!file.open(mode | QIODevice::Unbuffered))
-        return Fail(file.errorString());
+        return Fail(RefusalToOpen(file));
     return {};
 }
 

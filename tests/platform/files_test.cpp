@@ -69,6 +69,22 @@ TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
     }
 }
 
+TEST(Files, AFullOrReadOnlyDiskIsNamed)
+{
+    const SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root may mount the small disk";
+    const QString path = PutFile(disk.path("show.mql"), "old");
+    disk.fill();
+    EXPECT_EQ(WriteFile(path, QByteArray(1000, 'x')).error().text, std::strerror(ENOSPC));
+    disk.empty();
+    disk.setReadOnly(true);
+    for (const QString& target : {path, disk.path("new.mql")})
+        EXPECT_EQ(WriteFile(target, "new").error().text, std::strerror(EROFS));
+    disk.setReadOnly(false);
+    EXPECT_EQ(BytesOf(path), "old");
+}
+
 TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOneWhole)
 {
     // The kills fall within the time of two saves, however fast the machine is.

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -75,6 +77,39 @@ FullDisk::~FullDisk()
 {
     LimitFileSize(usualRoom_);
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+SmallDisk::SmallDisk()
+{
+    const QByteArray where = QFile::encodeName(folder_.path());
+    mounted_ = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", where.constData(), "tmpfs", 0, Size) == 0;
+}
+
+SmallDisk::~SmallDisk()
+{
+    if (mounted_)
+        umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+}
+
+void SmallDisk::fill() const
+{
+    QFile filler(path("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 0);
+    while (filler.write(block) == block.size()) {
+    }
+}
+
+void SmallDisk::empty() const
+{
+    ASSERT_TRUE(QFile::remove(path("filler")));
+}
+
+void SmallDisk::setReadOnly(bool readOnly) const
+{
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+    ASSERT_EQ(mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr, flags, Size), 0);
 }
 
 ClosedFolder::ClosedFolder(QString path) : path_(std::move(path))

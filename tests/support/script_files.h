@@ -2,6 +2,8 @@
 
 #include "support/scripts.h"
 
+#include <QTemporaryDir>
+
 /// Makes the file, and gives its path.
 QString PutFile(const QString& path, const QByteArray& bytes);
 
@@ -27,6 +29,28 @@ public:
 
 private:
     quint64 usualRoom_;
+};
+
+/// A file system of 256 KiB that this process and those that it starts see, and no other. Mounting it needs
+/// root.
+class SmallDisk {
+public:
+    SmallDisk();
+    ~SmallDisk();
+    Q_DISABLE_COPY_MOVE(SmallDisk)
+
+    [[nodiscard]] bool mounted() const { return mounted_; }
+    [[nodiscard]] QString path(const QString& name) const { return folder_.filePath(name); }
+
+    void fill() const;
+    void empty() const;
+    void setReadOnly(bool readOnly) const;
+
+private:
+    static constexpr auto Size = "size=256k";
+
+    QTemporaryDir folder_;
+    bool mounted_ = false;
 };
 
 /// While it lives, nothing can be added to the folder, renamed in it or taken from it, even by root.
