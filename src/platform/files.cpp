@@ -9,6 +9,15 @@
 
 namespace {
 
+constexpr auto NotRegular = "Not a regular file";
+
+/// A pipe, a device or a folder: reading one may never end, and replacing one would take it from the system.
+bool IsSpecialFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
 /// QSaveFile refuses a file that may not be written without the system's reason, such as a read-only disk.
 QString RefusalToOpen(const QFileDevice& file)
 {
@@ -22,9 +31,8 @@ QString RefusalToOpen(const QFileDevice& file)
 
 Result<QByteArray> ReadFile(const QString& path)
 {
-    // Reading a pipe or a device may never end.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return Fail("Not a regular file");
+    if (IsSpecialFile(path))
+        return Fail(NotRegular);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(file.errorString());
@@ -44,6 +52,8 @@ Result<void> WriteFile(const QString& path, QByteArrayView bytes)
 
 Result<void> OpenUnbuffered(QFileDevice& file, QIODevice::OpenMode mode)
 {
+    if (IsSpecialFile(file.fileName()))
+        return Fail(NotRegular);
     if (!file.open(mode | QIODevice::Unbuffered))
         return Fail(RefusalToOpen(file));
     return {};

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +57,7 @@ TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
          }},
         {"a missing folder", std::strerror(ENOENT),
          [&] { return WriteFile(folder.filePath("none/show.mql"), bytes); }},
-        {"a folder in the file's place", "Filename refers to a directory",
+        {"a folder in the file's place", "Not a regular file",
          [&] { return WriteFile(folder.path(), bytes); }},
     };
     PutFile(path, "old");
@@ -67,6 +68,15 @@ TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
         EXPECT_EQ(BytesOf(path), "old") << situation;
         EXPECT_THAT(entries(), testing::ElementsAre("show.mql")) << situation;
     }
+}
+
+TEST_F(FilesTest, APipeIsNeitherReadNorReplaced)
+{
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(ReadFile(pipe).error().text, "Not a regular file");
+    EXPECT_EQ(WriteFile(pipe, "x").error().text, "Not a regular file");
+    EXPECT_TRUE(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
 }
 
 TEST(Files, AFullOrReadOnlyDiskIsNamed)
