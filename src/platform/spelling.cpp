@@ -3,17 +3,19 @@
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringConverter>
 #include <hunspell.hxx>
 
 namespace {
 
-constexpr QLatin1StringView UserFolder("UserDictionaries/");
-
-QStringList NamesIn(const QString& folder, const QStringList& patterns = {})
+QStringList FilesIn(const QString& folder, const QStringList& patterns = {})
 {
-    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        paths.append(QDir(folder).filePath(name));
+    return paths;
 }
 
 QString AffixFileOf(const QString& path)
@@ -37,27 +39,31 @@ tl::unexpected<Failure> DictionaryFailure(const QString& what, const QString& pa
 
 QStringList ListMainDictionaries(const AppFolders& folders)
 {
-    QStringList paths;
-    for (const QString& name : NamesIn(folders.shipped("MainDictionaries"), {"*.dic"}))
-        paths.append(folders.shipped("MainDictionaries/" + name));
+    QStringList paths = FilesIn(folders.shipped("MainDictionaries"), {"*.dic"});
     paths.removeIf([](const QString& path) { return !IsReadableFile(AffixFileOf(path)); });
     return paths;
 }
 
 QStringList ListUserDictionaries(const AppFolders& folders)
 {
-    QStringList names = NamesIn(folders.writable(UserFolder)) + NamesIn(folders.shipped(UserFolder));
-    names.removeDuplicates();
-    names.sort(Qt::CaseInsensitive);
-    QStringList paths;
-    for (const QString& name : names)
-        paths.append(folders.readable(UserFolder + name));
-    return paths;
+    return FilesIn(UserDictionaryPath(folders, {}));
 }
 
 QString UserDictionaryPath(const AppFolders& folders, const QString& fileName)
 {
-    return folders.writable(UserFolder + fileName);
+    return folders.writable("UserDictionaries/" + fileName);
+}
+
+void CopyShippedUserDictionaries(const AppFolders& folders)
+{
+    const QStringList shipped = FilesIn(folders.shipped("UserDictionaries"));
+    if (!shipped.isEmpty())
+        QDir().mkpath(UserDictionaryPath(folders, {}));
+    // A copy that cannot be made leaves a dictionary that is not there, and adding to it is then reported.
+    for (const QString& path : shipped)
+        if (const QString copy = UserDictionaryPath(folders, QFileInfo(path).fileName());
+            QFile::copy(path, copy))
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
 }
 
 Result<QStringList> ReadUserDictionary(const QString& path)

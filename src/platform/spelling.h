@@ -12,9 +12,11 @@
 
 /// The full paths, in order of name.
 [[nodiscard]] QStringList ListMainDictionaries(const AppFolders& folders);
-
-/// Also those that came with a read-only program folder, each until the user has a copy of it.
 [[nodiscard]] QStringList ListUserDictionaries(const AppFolders& folders);
+
+/// Where the program folder is read-only, the user's dictionaries start as copies of those that came with it.
+/// One that the user has already is kept.
+void CopyShippedUserDictionaries(const AppFolders& folders);
 
 /// Where the user dictionary of this file name lies, or would lie.
 [[nodiscard]] QString UserDictionaryPath(const AppFolders& folders, const QString& fileName);

@@ -6,6 +6,7 @@
 #include "platform/devices.h"
 #include "platform/file_association.h"
 #include "platform/fonts.h"
+#include "platform/spelling.h"
 #include "ui/common/messages.h"
 #include "ui/shell/frmMain.h"
 #include "ui/shell/frmSplash.h"
@@ -77,6 +78,7 @@ int RunProgram(const QStringList& arguments)
     splash.show();
 
     Devices devices = OpenDevices(QApplication::applicationDirPath());
+    CopyShippedUserDictionaries(devices.folders);
     Settings settings = SetDefaults(QApplication::primaryScreen()->size());
     ReadIniFile(devices.folders, settings);
     Script script;

@@ -24,17 +24,3 @@ TEST(DictionaryFiles, AreMadeOnlyUnderAFreeAndPlainName)
         EXPECT_FALSE(CreateUserDictionary(folders, refused)) << refused;
     EXPECT_EQ(ListUserDictionaries(folders).size(), 2);
 }
-
-TEST(DictionaryFiles, ListThoseOfTheProgramFolderUnderTheUsersOwnCopies)
-{
-    const QTemporaryDir program;
-    const QTemporaryDir user;
-    const AppFolders folders(program.path(), user.path());
-    for (const QString& path :
-         {program.filePath("UserDictionaries/a.tlx"), program.filePath("UserDictionaries/C.tlx"),
-          user.filePath("UserDictionaries/b.tlx"), user.filePath("UserDictionaries/C.tlx")})
-        ASSERT_TRUE(WriteUserDictionary(path));
-    EXPECT_EQ(ListUserDictionaries(folders), QStringList({program.filePath("UserDictionaries/a.tlx"),
-                                                          user.filePath("UserDictionaries/b.tlx"),
-                                                          user.filePath("UserDictionaries/C.tlx")}));
-}
