@@ -8,7 +8,7 @@
 
 void RunBatchReplace(Workspace& workspace)
 {
-    workspace.panel.EnterGridDetails();
+    workspace.panel.enterTyped();
     const qint64 count =
         WhileBusy([&] { return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList); });
     if (count == 0)

@@ -1,5 +1,6 @@
 #include "ui/grid/edit_panel.h"
 
+#include "core/base/text.h"
 #include "core/document/script_edit.h"
 #include "core/editing/field_entry.h"
 #include "core/settings/settings.h"
@@ -67,6 +68,14 @@ void EditPanel::EnterGridDetails()
 {
     if (!script_.onNewEventRow())
         commit({});
+}
+
+void EditPanel::enterTyped()
+{
+    if (!script_.onNewEventRow())
+        EnterGridDetails();
+    else if (!IsBlank(txtText().text()))
+        commit(EntryDescription(Field::Text, RowRange::only(script_.CurrentRow())));
 }
 
 void EditPanel::commit(const QString& description)

@@ -33,6 +33,11 @@ public:
     /// ScriptEdit when one is open, and is otherwise an undo step without a description.
     void EnterGridDetails();
 
+    /// Enters what is typed, before the script is saved, exported, played or left: EnterGridDetails on an
+    /// event. On the new-event row a Text that is not blank makes the row an event, as the field editors do
+    /// on Enter; the default times and the name carried over, which the row shows by itself, are not typing.
+    void enterTyped();
+
     /// EnterGridDetails as an undo step of this description; on the new-event row it appends the event.
     void commit(const QString& description);
 

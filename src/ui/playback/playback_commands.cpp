@@ -62,7 +62,7 @@ void PlaybackCommands::PlayScript(PlayMode mode, bool fromSelectedRow)
 {
     if (session_)
         return;
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     if (auto compiled =
             compile(fromSelectedRow ? std::optional(workspace_.script.CurrentRow()) : std::nullopt))
         openWindow(std::move(*compiled), mode);

@@ -97,7 +97,7 @@ void frmSaveText::btnOK_Click()
     if (!path)
         return;
     hide();
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     WriteExport(workspace_, *path, [this](Progress& progress) {
         return FormatListing(workspace_.script.contents(), options_, progress);
     });

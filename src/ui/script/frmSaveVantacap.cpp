@@ -164,7 +164,7 @@ void frmSaveVantacap::cmdGrabFromWav_Click(FixedField& box)
 
 void frmSaveVantacap::cmdSave_Click()
 {
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     const auto done = typedRamp().and_then([this](const Ramp& ramp) -> Result<void> {
         if (mode_ == Mode::Export) {
             saveTimecodes(ramp);

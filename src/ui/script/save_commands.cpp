@@ -22,7 +22,7 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 
 bool SaveCommands::offerToSave(const QString& preamble)
 {
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     if (!workspace_.script.ScriptChanged())
         return true;
     const Answer answer = AskYesNoCancel(
@@ -32,7 +32,7 @@ bool SaveCommands::offerToSave(const QString& preamble)
 
 bool SaveCommands::mnuSave_Click()
 {
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     const Script& script = workspace_.script;
     if (!HasOwnExtension(script.ScriptPath()))
         return mnuSaveAs_Click();
@@ -44,7 +44,7 @@ bool SaveCommands::mnuSave_Click()
 
 bool SaveCommands::mnuSaveAs_Click()
 {
-    workspace_.panel.EnterGridDetails();
+    workspace_.panel.enterTyped();
     const Script& script = workspace_.script;
     if (LacksCredit(script.header(), workspace_.settings.DefaultCredits.CredGroup))
         mnuScriptCredits_Click();

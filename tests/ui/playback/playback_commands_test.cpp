@@ -3,6 +3,7 @@
 #include "support/virtual_joystick.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -56,6 +57,16 @@ TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
         EXPECT_EQ(script.row(0).End.value(), answer == QMessageBox::Yes ? 70 : 200);
         EXPECT_EQ(script.ScriptChanged(), answer == QMessageBox::Yes);
     }
+}
+
+TEST_F(PlaybackMenu, ALineTypedIntoAnEmptyScriptIsPlayed)
+{
+    open();
+    control<QLineEdit>("txtText").setText("Typed");
+    start("mnuPlay");
+    EXPECT_THAT(Cells(script, Column::Text), testing::ElementsAre("Typed"));
+    Press(Qt::Key_Escape);
+    waitForEditor();
 }
 
 TEST_F(PlaybackMenu, ALineIsTimedAndTheRunStoppedWithTheJoystick)

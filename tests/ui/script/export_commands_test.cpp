@@ -138,6 +138,26 @@ TEST_F(Exporting, WhatIsTypedIsExportedAndRetimed)
     EXPECT_EQ(script.row(0).Text, "ramped");
 }
 
+TEST_F(Exporting, ALineTypedIntoAnEmptyScriptIsExported)
+{
+    open();
+    typeText("timed");
+    choose("mnuSaveVantacap");
+    control<QCheckBox>("chkAutoRamp").setChecked(false);
+    dialogs.expectFileDialog(target);
+    Click(*window, "cmdSave");
+    EXPECT_TRUE(BytesOf(target).contains("timed"));
+
+    script.setCurrentRow(script.EventCount());
+    typeText("listed");
+    choose("mnuSaveAsText");
+    dialogs.expectFileDialog(target);
+    dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    Click(control<QDialog>("frmSaveText"), "btnOK");
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("timed", "listed"));
+    EXPECT_TRUE(BytesOf(target).contains("listed"));
+}
+
 TEST_F(Exporting, ABatchLeavesTheScriptsThatFailedListed)
 {
     const StandInProgram converter(folder.filePath("xlatr.exe"), R"(case "$5" in *two*) status=1;; esac)");

@@ -6,6 +6,7 @@
 #include "ui/script/frmConverting.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -51,6 +52,23 @@ struct FileCommands : EditorTest {
 
     /// Types into the Text field without Enter.
     void typeText(const QString& text) const { control<EditPanel>("Frame1").txtText().setText(text); }
+    void typeName(const QString& name) const { control<QComboBox>("cmbName").setEditText(name); }
+
+    /// The commands that offer to save before they replace the script, each with what comes before the offer.
+    [[nodiscard]] std::vector<std::pair<const char*, std::function<void()>>> replacingCommands()
+    {
+        return {
+            {"mnuNew", [] {}},
+            {"mnuOpen", [] {}},
+            {"mnuHistory1", [] {}},
+            {"mnuExit", [] {}},
+            {"mnuConvToDOS",
+             [this] {
+                 dialogs.expectFileDialog(PutFile(file("lines.txt"), "one"));
+                 dialogs.expectMessage(file("convrted.txt"));
+             }},
+        };
+    }
 
     [[nodiscard]] QString file(const QString& name) const { return folder.filePath(name); }
     [[nodiscard]] bool stillUnsaved() const { return script.ScriptChanged() && script.row(0).Text == "Mine"; }
@@ -126,18 +144,7 @@ TEST_F(FileCommands, WhatIsTypedCountsBeforeTheScriptIsSavedOrReplaced)
     settings.DefaultCredits.CredGroup = "Us";
     open();
     openFile(path);
-    const std::pair<const char*, std::function<void()>> asking[] = {
-        {"mnuNew", [] {}},
-        {"mnuOpen", [] {}},
-        {"mnuHistory1", [] {}},
-        {"mnuExit", [] {}},
-        {"mnuConvToDOS",
-         [&] {
-             dialogs.expectFileDialog(PutFile(file("lines.txt"), "one"));
-             dialogs.expectMessage(file("convrted.txt"));
-         }},
-    };
-    for (const auto& [item, before] : asking) {
+    for (const auto& [item, before] : replacingCommands()) {
         typeText(item);
         before();
         dialogs.expectMessage("Save changes?", QMessageBox::Cancel);
@@ -165,6 +172,43 @@ TEST_F(FileCommands, WhatIsTypedCountsBeforeTheScriptIsSavedOrReplaced)
     dialogs.expectDialog([](QDialog& dialog) { Click(dialog, "btnOK"); });
     choose("mnuInsertScript");
     EXPECT_THAT(Cells(script, Column::Text), Contains("before the insert"));
+}
+
+TEST_F(FileCommands, ALineTypedOnTheNewEventRowIsEnteredFirst)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    settings.RecentFiles = {path};
+    open();
+    openFile(path);
+
+    // The new-event row shows default times and the name above it by itself, and a name alone makes no
+    // event: none of this asks to be saved.
+    choose("mnuNext");
+    ASSERT_EQ(control<QComboBox>("cmbName").currentText(), "Bo");
+    choose("mnuNew");
+    typeName("Cy");
+    choose("mnuNew");
+
+    const EditPanel& panel = control<EditPanel>("Frame1");
+    for (const auto& [item, before] : replacingCommands()) {
+        Load(script, {});
+        typeName("Cy");
+        typeText(item);
+        const EventRow typed = panel.typedRow();
+        before();
+        dialogs.expectMessage("Save changes?", QMessageBox::Cancel);
+        choose(item);
+        EXPECT_THAT(script.events(), ElementsAre(typed)) << item;
+        EXPECT_EQ(control<QAction>("mnuUndo").text(), "&Undo Text Change");
+    }
+
+    Load(script, {});
+    typeText("saved");
+    dialogs.expectDialog([](QDialog& credits) { credits.reject(); });
+    expectSaveAs("Marquill", file("new.mql"));
+    choose("mnuSave");
+    EXPECT_TRUE(BytesOf(file("new.mql")).contains("saved"));
+    EXPECT_FALSE(script.ScriptChanged());
 }
 
 TEST_F(FileCommands, ARecentFileIsTheOneChosenThoughASaveMovesIt)
