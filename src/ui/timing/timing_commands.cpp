@@ -43,6 +43,7 @@ TimingCommands::~TimingCommands() = default;
 
 void TimingCommands::mnuShift_Click()
 {
+    workspace_.panel.EnterGridDetails();
     if (!frmShift_)
         frmShift_ = std::make_unique<frmShift>(&workspace_.window, workspace_.script);
     if (frmShift_->exec() == QDialog::Accepted)
@@ -53,6 +54,7 @@ void TimingCommands::mnuShift_Click()
 
 void TimingCommands::mnuTimer_Click()
 {
+    workspace_.panel.EnterGridDetails();
     if (frmTimer(&workspace_.window, workspace_.script).exec() == frmTimer::Applied)
         workspace_.panel.LoadEditFields();
 }
@@ -68,6 +70,7 @@ void TimingCommands::mnuDefTimes_Click()
             .arg(FormatSeconds(settings.DefEventDur), FormatSeconds(settings.DefEventInterval));
     if (workspace_.script.EventCount() == 0 || !AskYesNo(&workspace_.window, question, "Confirm"))
         return;
+    workspace_.panel.EnterGridDetails();
     if (Report(&workspace_.window, WhileBusy([&] { return UseDefaultTimings(workspace_.script, settings); })))
         workspace_.panel.LoadEditFields();
 }
@@ -78,6 +81,7 @@ void TimingCommands::mnuChronoSort_Click()
         "This will re-order all rows into Start Time order.\rDo you really want to do this?";
     if (workspace_.script.EventCount() <= 1 || !AskYesNo(&workspace_.window, question, "Confirm"))
         return;
+    workspace_.panel.EnterGridDetails();
     const Hourglass busy;
     frmGauge gauge(&workspace_.window);
     SortIntoChronologicalOrder(workspace_.script, gauge);
@@ -90,6 +94,7 @@ void TimingCommands::mnuRemoveOverlaps_Click()
     const auto scope = AskRemoveOverlaps(&workspace_.window, workspace_.settings, LikelyScope(script));
     if (!scope)
         return;
+    workspace_.panel.EnterGridDetails();
     const auto counts =
         WhileBusy([&] { return RemoveOverlaps(script, workspace_.settings, RowsInScope(script, *scope)); });
     if (!Report(&workspace_.window, counts))
@@ -104,6 +109,7 @@ void TimingCommands::mnuMakeEventsContinuous_Click()
     const auto scope = AskMakeContinuous(&workspace_.window, workspace_.settings, LikelyScope(script));
     if (!scope)
         return;
+    workspace_.panel.EnterGridDetails();
     const auto made = WhileBusy(
         [&] { return MakeEventsContinuous(script, workspace_.settings, RowsInScope(script, *scope)); });
     if (Report(&workspace_.window, made))

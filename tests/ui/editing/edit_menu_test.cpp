@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+
+#include <functional>
 
 using testing::ElementsAre;
 
@@ -45,15 +48,73 @@ TEST_F(EditMenu, ShortcutsMoveRowsAndTheUndoItemsNameTheSteps)
     EXPECT_FALSE(control<QAction>("mnuUndo").isEnabled());
 }
 
-TEST_F(EditMenu, SplitTakesTheTypedTextAndCopiesTheWholeEvent)
+TEST_F(EditMenu, SplitTakesWhatIsTypedAndCopiesTheWholeEvent)
 {
     openThree();
+    control<QComboBox>("cmbName").setEditText("Ana");
     txtText().setText("not yet entered");
     txtText().setCursorPosition(8);
     choose("mnuSplit");
     EXPECT_EQ(txtText().text(), "not yet");
     choose("mnuPaste");
-    EXPECT_EQ(texts(), "one cat|not yet|entered|two|a Cat");
+    EXPECT_EQ(texts(), "not yet entered|not yet|entered|two|a Cat");
+    EXPECT_THAT(Cells(script, Column::Name), ElementsAre("Ana", "Ana", "Ana", "", ""));
+}
+
+TEST_F(EditMenu, WhatIsTypedIsEnteredBeforeTheRowsChange)
+{
+    settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
+    openThree();
+    const std::vector<EventRow> three = script.events();
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        QString texts;
+        RowRange selected = RowRange::only(0);
+    } cases[] = {
+        {"add", [this] { choose("mnuAdd"); }, "|typed cat|two|a Cat"},
+        {"delete and undo",
+         [this] {
+             choose("mnuDelete");
+             choose("mnuUndo");
+         },
+         "typed cat|two|a Cat"},
+        {"cut and paste",
+         [this] {
+             choose("mnuCut");
+             choose("mnuPaste");
+         },
+         "typed cat|two|a Cat"},
+        {"paste", [this] { choose("mnuPaste"); }, "a Cat|typed cat|two|a Cat"},
+        {"spell",
+         [this] {
+             dialogs.expectMessage("Spell check complete");
+             choose("mnuSpell");
+         },
+         "typed cat|two|a Cat"},
+        {"join", [this] { choose("mnuJoin"); }, "typed cat two|a Cat", {0, 1}},
+        {"swap", [this] { choose("mnuSwapRows"); }, "two|typed cat|a Cat", {0, 1}},
+        {"replace",
+         [this] {
+             dialogs.expectDialog([](QDialog& replace) {
+                 Find<QLineEdit>(replace, "txtText").setText("cat");
+                 Find<QLineEdit>(replace, "txtReplacement").setText("dog");
+                 Click(replace, "btnOK");
+             });
+             dialogs.expectMessage(" 2 occurrences replaced");
+             choose("mnuReplace");
+         },
+         "typed dog|two|a dog"},
+    };
+    for (const auto& each : cases) {
+        Load(script, three);
+        script.setCurrentRow(2);
+        choose("mnuCopy");
+        script.select(each.selected);
+        txtText().setText("typed cat");
+        each.run();
+        EXPECT_EQ(texts(), each.texts) << each.command;
+    }
 }
 
 TEST_F(EditMenu, ALineBreakWaitsInThePanelAndUndoDropsIt)

@@ -143,8 +143,11 @@ TEST_F(StyleCommandsTest, AnOverrideStartsFromTheLookInForce)
     dialogs.expectMessage("Highlight some subtitle text!");
     Click(*window, "btnOverride");
 
+    // Cancelling reloads the row, so the name typed meanwhile is entered first.
+    control<QComboBox>("cmbName").setEditText("Ana");
     Click(*window, "btnNoOverride");
     EXPECT_EQ(text().text(), "one two");
+    EXPECT_EQ(script.row(0).Name, "Ana");
 }
 
 TEST_F(StyleCommandsTest, AnEffectIsOfferedAgainWithItsValuesAndCancelled)

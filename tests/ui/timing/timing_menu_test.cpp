@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -98,4 +101,46 @@ TEST_F(TimingMenu, WholeScriptToolsAskFirst)
         choose("mnuDefTimes");
     }
     EXPECT_THAT(script.events(), ElementsAre(Dialogue(500, 700, "early"), Dialogue(800, 1000, "late")));
+}
+
+TEST_F(TimingMenu, WhatIsTypedIsEnteredBeforeTheRowsAreRetimed)
+{
+    const auto clickOk = [this] { dialogs.expectDialog([](QDialog& dialog) { Click(dialog, "btnOK"); }); };
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"mnuShift",
+         [this] {
+             dialogs.expectDialog([](QDialog& shift) {
+                 Find<QLineEdit>(shift, "mskShift").setText("0:00:01.00");
+                 Click(shift, "btnOK");
+             });
+         }},
+        {"mnuTimer",
+         [this] {
+             dialogs.expectDialog([](QDialog& timer) {
+                 Find<QLineEdit>(timer, "mskClockSpeed").setText("050");
+                 Click(timer, "btnApplyToScript");
+             });
+         }},
+        {"mnuDefTimes", [this] { dialogs.expectMessage("Default Duration", QMessageBox::Yes); }},
+        {"mnuChronoSort", [this] { dialogs.expectMessage("re-order all rows", QMessageBox::Yes); }},
+        {"mnuRemoveOverlaps",
+         [&] {
+             clickOk();
+             dialogs.expectMessage("End Times were changed");
+         }},
+        {"mnuMakeEventsContinuous", clickOk},
+    };
+    for (const auto& [item, answer] : commands) {
+        control<QLineEdit>("txtText").setText(item);
+        answer();
+        choose(item);
+        EXPECT_THAT(Cells(script, Column::Text), Contains(item)) << item;
+    }
+
+    // The typed time is shifted, not the one it replaces.
+    script.setCurrentRow(2);
+    control<QLineEdit>("mskStart").setText("0:00:00.50");
+    commands[0].second();
+    choose("mnuShift");
+    EXPECT_EQ(script.row(2).Start.text(), "0:00:01.50");
 }
