@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,20 +21,22 @@ namespace {
 struct ColumnSettings {
     double Settings::*width;
     bool Settings::*shown; ///< Null for a column that is always shown.
+    /// The widest cell of the column's fixed form, each 0 standing for any digit; null for free text.
+    const char* widestCell;
 };
 
 constexpr std::array<ColumnSettings, ColumnCount> Columns = {{
-    {&Settings::FlagColWidth, nullptr},
-    {&Settings::StartColWidth, &Settings::StartCol},
-    {&Settings::EndColWidth, &Settings::EndCol},
-    {&Settings::DurColWidth, &Settings::DurCol},
-    {&Settings::StyleColWidth, &Settings::StyleCol},
-    {&Settings::NameColWidth, &Settings::NameCol},
-    {&Settings::MarginLColWidth, &Settings::MarginCols},
-    {&Settings::MarginRColWidth, &Settings::MarginCols},
-    {&Settings::MarginBColWidth, &Settings::MarginCols},
-    {&Settings::EffectColWidth, &Settings::EffectCol},
-    {&Settings::TextColWidth, &Settings::TextCol},
+    {&Settings::FlagColWidth, nullptr, "*M+0/0"},
+    {&Settings::StartColWidth, &Settings::StartCol, "0:00:00.00"},
+    {&Settings::EndColWidth, &Settings::EndCol, "0:00:00.00"},
+    {&Settings::DurColWidth, &Settings::DurCol, "00:00.00"},
+    {&Settings::StyleColWidth, &Settings::StyleCol, nullptr},
+    {&Settings::NameColWidth, &Settings::NameCol, nullptr},
+    {&Settings::MarginLColWidth, &Settings::MarginCols, "0000"},
+    {&Settings::MarginRColWidth, &Settings::MarginCols, "0000"},
+    {&Settings::MarginBColWidth, &Settings::MarginCols, "0000"},
+    {&Settings::EffectColWidth, &Settings::EffectCol, nullptr},
+    {&Settings::TextColWidth, &Settings::TextCol, nullptr},
 }};
 
 constexpr int RowNumberWidth = 580 / TwipsPerPixel;
@@ -50,6 +53,19 @@ void ReplaceUnusableWidths(Settings& settings)
         if (width < NarrowestColumn || width > WidestColumn || std::isnan(width))
             width = fallback.*column.width;
     }
+}
+
+QChar WidestDigit(const QFontMetrics& metrics)
+{
+    constexpr QStringView Digits = u"0123456789";
+    return *std::ranges::max_element(Digits, {},
+                                     [&](QChar digit) { return metrics.horizontalAdvance(digit); });
+}
+
+/// Slanted letters reach past their advance.
+int InkWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
 /// The overlap colours need a light ground, and the selection must show although the keyboard is elsewhere.
@@ -102,10 +118,12 @@ EventGrid::EventGrid(Settings& settings, Script& script)
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int before, int width) {
-                double& stored = settings_.*Columns.at(column).width;
                 const bool hiddenOrShown = before == 0 || width == 0;
-                if (!hiddenOrShown && width != RoundToLong(stored))
-                    stored = width;
+                if (hiddenOrShown || width == shownWidthOf(column))
+                    return;
+                if (const int least = leastWidthOf(column); width < least)
+                    return setColumnWidth(column, least);
+                settings_.*Columns.at(column).width = width;
             });
     connect(&script, &Script::rowsChanged, this, &EventGrid::followScript);
     connect(&script, &Script::selectionChanged, this, &EventGrid::followScript);
@@ -132,9 +150,28 @@ void EventGrid::ApplyColumnWidths()
     ReplaceUnusableWidths(settings_);
     for (int index = 0; index < ColumnCount; ++index) {
         const ColumnSettings& column = Columns.at(index);
-        setColumnWidth(index, RoundToLong(settings_.*column.width));
+        // A hidden heading asks for no room.
         setColumnHidden(index, column.shown && !(settings_.*column.shown));
+        setColumnWidth(index, shownWidthOf(index));
     }
+}
+
+int EventGrid::shownWidthOf(int column) const
+{
+    return std::max(RoundToLong(settings_.*Columns.at(column).width), leastWidthOf(column));
+}
+
+int EventGrid::leastWidthOf(int column) const
+{
+    const int heading = horizontalHeader()->sectionSizeHint(column);
+    const char* widest = Columns.at(column).widestCell;
+    if (!widest)
+        return heading;
+    const QFontMetrics metrics = fontMetrics();
+    const QString cell = QString(widest).replace(u'0', WidestDigit(metrics));
+    // As the style leaves on either side of a cell's text, and the grid line.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    return std::max(heading, InkWidth(metrics, cell) + margins);
 }
 
 void EventGrid::ShowCurrentRow(bool stepOne)

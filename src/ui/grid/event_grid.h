@@ -60,6 +60,8 @@ protected:
 
 private:
     void ApplyColumnWidths();
+    [[nodiscard]] int shownWidthOf(int column) const;
+    [[nodiscard]] int leastWidthOf(int column) const;
     void followScript();
     [[nodiscard]] int rowNear(int y) const;
     [[nodiscard]] int looseEnd() const;

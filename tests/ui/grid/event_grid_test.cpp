@@ -160,6 +160,31 @@ TEST_F(EventGridTest, MarksAreToggledFoundAndCleared)
     choose("mnuNextMark");
 }
 
+TEST_F(EventGridTest, EveryColumnHoldsItsHeadingAndItsWidestTimeInTheChosenFont)
+{
+    settings.MarginCols = settings.EffectCol = true;
+    settings.DurColWidth = 20; // As a column dragged nearly shut is.
+    EventRow marked = Dialogue(3'111'838, 3'111'896);
+    marked.Marked = true;
+    marked.MgnL = 8888;
+    for (const auto& [family, points, italic] :
+         {std::tuple("MS Sans Serif", 8, false), {"Courier New", 11, true}}) {
+        settings.GridFont = family;
+        settings.GridFontSize = points;
+        settings.GridItalic = italic;
+        open({marked, Dialogue(3'111'838, 3'111'839)});
+        const QHeaderView& headings = *grid().horizontalHeader();
+        const auto& cells = static_cast<const QAbstractItemView&>(grid());
+        for (int column = 0; column < ColumnCount; ++column) {
+            const bool fixedForm =
+                column < static_cast<int>(Column::Style) || column == static_cast<int>(Column::MgnL);
+            const int needed =
+                std::max(headings.sectionSizeHint(column), fixedForm ? cells.sizeHintForColumn(column) : 0);
+            EXPECT_GE(grid().columnWidth(column), needed) << family << ", column " << column;
+        }
+    }
+}
+
 TEST_F(EventGridTest, ColumnWidthsAreKeptInTheSettings)
 {
     settings.FlagColWidth = -1;
