@@ -70,6 +70,33 @@ TEST(Program, EndsWithAMessageWhenNoFontCanStandInForTheOnesItNeeds)
     EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
 }
 
+TEST(Program, FitsTheScreenAtTwiceTheSizeWithEveryMenuWithinReach)
+{
+    Desktop desktop({1024, 768});
+    QProcessEnvironment twice;
+    twice.insert("QT_SCALE_FACTOR", "2");
+    desktop.start({}, twice);
+    // Where the window manager puts the window, it counts its borders twice, but its size is right.
+    QSize window;
+    for (const QString& line :
+         desktop.xdotool({"getactivewindow", "getwindowgeometry", "--shell"}).split('\n')) {
+        if (line.startsWith("WIDTH="))
+            window.setWidth(line.section('=', 1).toInt());
+        else if (line.startsWith("HEIGHT="))
+            window.setHeight(line.section('=', 1).toInt());
+    }
+    EXPECT_TRUE(window.isValid());
+    EXPECT_LE(window.width(), 1024);
+    EXPECT_LE(window.height(), 768);
+
+    // The menus that find no room on the bar are behind its arrow, and their keys still open them.
+    desktop.press({"alt+o", "Return"});
+    desktop.waitForWindow("Preferences");
+    desktop.press({"Escape"});
+    desktop.waitForWindow("Marquill");
+    EXPECT_FALSE(ExitThroughTheMenu(desktop).isEmpty());
+}
+
 /// Enough rows to keep the reader busy for a good part of a second.
 QByteArray LongScript()
 {

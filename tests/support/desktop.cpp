@@ -70,9 +70,9 @@ QString Desktop::path(const QString& name) const
     return folder_.filePath("program/" + name);
 }
 
-void Desktop::start(const QStringList& arguments)
+void Desktop::start(const QStringList& arguments, const QProcessEnvironment& variables)
 {
-    launch(arguments);
+    launch(arguments, variables);
     waitForWindow("Marquill");
     EXPECT_TRUE(WaitUntil([this] {
         return xdotool({"search", "--onlyvisible", "--name", "^Starting$"}).isEmpty();

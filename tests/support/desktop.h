@@ -21,10 +21,11 @@ public:
     /// A file in the program folder, such as "MARQUI32.INI".
     [[nodiscard]] QString path(const QString& name) const;
 
-    /// Starts the program, and waits until the splash has gone and the main window has the keyboard.
-    void start(const QStringList& arguments = {});
+    /// Starts the program, and waits until the splash has gone and the main window has the keyboard. The
+    /// variables given add to the desktop's own.
+    void start(const QStringList& arguments = {}, const QProcessEnvironment& variables = {});
 
-    /// Starts the program and waits for nothing. The variables given add to the desktop's own.
+    /// Starts the program and waits for nothing.
     void launch(const QStringList& arguments = {}, const QProcessEnvironment& variables = {});
 
     [[nodiscard]] bool running() const { return program_.state() != QProcess::NotRunning; }

@@ -1,5 +1,6 @@
 #include "platform/devices.h"
 #include "support/fake_sound.h"
+#include "support/printers.h"
 #include "support/scripts.h"
 #include "ui/shell/frmMain.h"
 
@@ -115,4 +116,20 @@ TEST(Windows, ShowEveryCaptionWhole)
         window.findChild<QAction*>(mode)->trigger();
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
     }
+}
+
+TEST(Windows, TheMainWindowFitsAScreenOfHalfTheSizeAndKeepsEveryCaptionWhole)
+{
+    QTemporaryDir folder;
+    Devices devices = OpenDevices(folder.path());
+    FakeSound::installIn(devices);
+    Settings settings = TestSettings();
+    Script script;
+    frmMain window(settings, script, devices);
+    const QSize screen(512, 384); // 1024 by 768 at a scale of 200%
+    window.resize(screen);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.rect(), QRect({}, screen));
+    EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
 }
