@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr QLatin1StringView UserFolder("UserDictionaries/");
+
 QStringList FilesIn(const QString& folder, const QStringList& patterns = {})
 {
     QStringList paths;
@@ -51,15 +53,16 @@ QStringList ListUserDictionaries(const AppFolders& folders)
 
 QString UserDictionaryPath(const AppFolders& folders, const QString& fileName)
 {
-    return folders.writable("UserDictionaries/" + fileName);
+    return folders.writable(UserFolder + fileName);
 }
 
 void CopyShippedUserDictionaries(const AppFolders& folders)
 {
-    const QStringList shipped = FilesIn(folders.shipped("UserDictionaries"));
+    const QStringList shipped = FilesIn(folders.shipped(UserFolder));
     if (!shipped.isEmpty())
         QDir().mkpath(UserDictionaryPath(folders, {}));
-    // A copy that cannot be made leaves a dictionary that is not there, and adding to it is then reported.
+    // Where a copy cannot be made, the user's folder cannot be written either, and saying so is left to the
+    // first attempt to add a word.
     for (const QString& path : shipped)
         if (const QString copy = UserDictionaryPath(folders, QFileInfo(path).fileName());
             QFile::copy(path, copy))
