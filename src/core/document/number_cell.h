@@ -22,9 +22,20 @@ public:
         return cell;
     }
 
+    /// A cell as `value`, `isBlank` and `spelling` described it.
+    [[nodiscard]] static NumberCell fromParts(int value, bool blank, const QString& spelling)
+    {
+        NumberCell cell(value);
+        cell.blank_ = blank;
+        cell.spelling_ = spelling;
+        return cell;
+    }
+
     /// 0 in a blank cell.
     [[nodiscard]] int value() const { return value_; }
     [[nodiscard]] bool isBlank() const { return blank_; }
+    /// Empty where the number is spelled in the usual way.
+    [[nodiscard]] const QString& spelling() const { return spelling_; }
     [[nodiscard]] QString text() const
     {
         return blank_ || !spelling_.isEmpty() ? spelling_ : Form::format(value_);

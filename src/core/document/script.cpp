@@ -30,7 +30,7 @@ void Script::replace(ScriptContents contents, const QString& path)
     path_ = path;
     changed_ = false;
     selection_ = RowRange::only(0);
-    history_ = {};
+    history_ = UndoHistory();
     overlaps_.RebuildOverlapTable(events());
     emit replaced();
 }
@@ -95,7 +95,7 @@ void Script::setUndoEnabled(bool enabled)
 {
     if (std::exchange(undoEnabled_, enabled) == enabled)
         return;
-    history_ = {};
+    history_ = UndoHistory();
     emit historyChanged();
 }
 
@@ -103,19 +103,48 @@ void Script::undo()
 {
     if (!history_.nextUndo())
         return;
-    UndoStep& step = history_.stepBack();
-    std::for_each(step.splices.rbegin(), step.splices.rend(), [this](Splice& change) { exchange(change); });
-    announceRows(std::exchange(selection_, step.selectionBefore));
+    RowRange selection;
+    history_.stepBack([&](UndoStep& step) {
+        std::for_each(step.records.rbegin(), step.records.rend(),
+                      [this](UndoRecord& record) { exchange(record); });
+        selection = step.selectionBefore;
+    });
+    announceRows(std::exchange(selection_, selection));
 }
 
 void Script::redo()
 {
     if (!history_.nextRedo())
         return;
-    UndoStep& step = history_.stepForward();
-    for (Splice& change : step.splices)
-        exchange(change);
-    announceRows(std::exchange(selection_, step.selectionAfter));
+    RowRange selection;
+    history_.stepForward([&](UndoStep& step) {
+        for (UndoRecord& record : step.records)
+            exchange(record);
+        selection = step.selectionAfter;
+    });
+    announceRows(std::exchange(selection_, selection));
+}
+
+void Script::renameStyle(const std::function<bool(QStringView style)>& names, const QString& newName)
+{
+    beginEdit({});
+    for (const int row : allEvents()) {
+        if (!names(events()[row].Style))
+            continue;
+        EventRow renamed = events()[row];
+        renamed.Style = newName;
+        changeCells(row, std::move(renamed));
+    }
+    endEdit(false);
+
+    const auto rename = [&](QString& style) {
+        if (names(style))
+            style = newName;
+    };
+    history_.forEachStep([&](UndoStep& step) {
+        for (UndoRecord& record : step.records)
+            RenameStyles(record, rename);
+    });
 }
 
 void Script::beginEdit(const QString& description)
@@ -130,14 +159,18 @@ void Script::endEdit(bool undoable)
         return;
     UndoStep step = std::exchange(openStep_, {});
     const RowRange selectionBefore = step.selectionBefore;
-    if (step.splices.empty()) {
+    if (step.records.empty()) {
         if (selection_ != selectionBefore)
             emit selectionChanged();
         return;
     }
     step.selectionAfter = selection_;
-    if (undoable && undoEnabled_)
+    if (undoable && undoEnabled_) {
+        for (UndoRecord& record : step.records)
+            Shrink(record);
+        step.records.shrink_to_fit();
         history_.record(std::move(step));
+    }
     announceRows(selectionBefore);
 }
 
@@ -146,12 +179,40 @@ void Script::splice(Splice change)
     exchange(change);
 
     // A command that works down the rows leaves a few records, not one for each row.
-    auto& splices = openStep_.splices;
-    if (splices.empty() || splices.back().row + splices.back().count != change.row ||
-        splices.back().Saved.size() >= MostRowsToMerge)
-        return splices.push_back(std::move(change));
-    splices.back().count += change.count;
-    std::ranges::move(change.Saved, std::back_inserter(splices.back().Saved));
+    auto& records = openStep_.records;
+    Splice* last = records.empty() ? nullptr : std::get_if<Splice>(&records.back());
+    if (last == nullptr || last->row + last->count != change.row || last->Saved.size() >= MostRowsToMerge)
+        return records.emplace_back(std::move(change)), void();
+    last->count += change.count;
+    std::ranges::move(change.Saved, std::back_inserter(last->Saved));
+}
+
+void Script::changeCells(int row, EventRow event)
+{
+    auto& records = openStep_.records;
+    CellChanges* last = records.empty() ? nullptr : std::get_if<CellChanges>(&records.back());
+    if (last == nullptr || !last->add(row, events()[row], event))
+        std::get<CellChanges>(records.emplace_back(CellChanges())).add(row, events()[row], event);
+    follow(row, 1, {&event, 1});
+    contents_.events[row] = std::move(event);
+}
+
+void Script::reorder(Reordering reordering)
+{
+    exchange(reordering);
+    openStep_.records.emplace_back(std::move(reordering));
+}
+
+void Script::changeClockSpeed(double speed)
+{
+    ClockSpeedChange change{speed};
+    exchange(change);
+    openStep_.records.emplace_back(change);
+}
+
+void Script::exchange(UndoRecord& record)
+{
+    std::visit([this](auto& change) { exchange(change); }, record);
 }
 
 void Script::exchange(Splice& change)
@@ -161,9 +222,7 @@ void Script::exchange(Splice& change)
     const int incoming = static_cast<int>(saved.size());
     Q_ASSERT(change.row >= 0 && change.row + change.count <= EventCount());
 
-    rowsTouched_ += std::max(change.count, incoming);
-    if (rowsTouched_ <= MostRowsToFollow)
-        overlaps_.UpdateRowOverlaps(change.row, change.count, saved);
+    follow(change.row, change.count, saved);
 
     const int common = std::min(change.count, incoming);
     const auto rest = std::swap_ranges(saved.begin(), saved.begin() + common, rows.begin() + change.row);
@@ -177,6 +236,41 @@ void Script::exchange(Splice& change)
         rows.erase(rest, end);
     }
     change.count = incoming;
+}
+
+void Script::exchange(CellChanges& changes)
+{
+    changes.exchange(contents_.events, [this](int row) { follow(row, 1, {&events()[row], 1}); });
+}
+
+void Script::exchange(Reordering& reordering)
+{
+    auto& rows = contents_.events;
+    auto& order = reordering.order;
+    std::vector<EventRow> moved;
+    moved.reserve(order.size());
+    std::vector<int> reverse(order.size());
+    for (int place = 0; place < std::ssize(order); ++place) {
+        moved.push_back(std::move(rows[reordering.first + order[place]]));
+        reverse[order[place]] = place;
+    }
+    for (int place = 0; place < std::ssize(moved); ++place) {
+        follow(reordering.first + place, 1, {&moved[place], 1});
+        rows[reordering.first + place] = std::move(moved[place]);
+    }
+    order = std::move(reverse);
+}
+
+void Script::exchange(ClockSpeedChange& change)
+{
+    std::swap(contents_.header.ClockSpeed, change.ClockSpeed);
+}
+
+void Script::follow(int row, int removed, std::span<const EventRow> added)
+{
+    rowsTouched_ += std::max<qsizetype>(removed, std::ssize(added));
+    if (rowsTouched_ <= MostRowsToFollow)
+        overlaps_.UpdateRowOverlaps(row, removed, added);
 }
 
 void Script::announceRows(RowRange selectionBefore)

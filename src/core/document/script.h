@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 /// The open script, with its selection, its undo steps and its overlap counts.
 /// Rows count from 0. Row EventCount() is the new-event row: it reads as blank, and setting it appends an
 /// event. Rows change only through a ScriptEdit.
@@ -61,6 +63,10 @@ public:
     void undo();
     void redo();
 
+    /// Rows that name the style as `names` tells, and those that the undo steps keep, name the new one.
+    /// Leaves no undo step, so that no step can bring the old name back.
+    void renameStyle(const std::function<bool(QStringView style)>& names, const QString& newName);
+
 signals:
     /// Another script was loaded or started. Comes in place of the signals below.
     void replaced();
@@ -81,7 +87,16 @@ private:
     void beginEdit(const QString& description);
     void endEdit(bool undoable);
     void splice(Splice change);
+    void changeCells(int row, EventRow event);
+    void reorder(Reordering reordering);
+    void changeClockSpeed(double speed);
+    void exchange(UndoRecord& record);
     void exchange(Splice& change);
+    void exchange(CellChanges& changes);
+    void exchange(Reordering& reordering);
+    void exchange(ClockSpeedChange& change);
+    /// Brings the overlap counts up to date for a few rows, and leaves many to a rebuild.
+    void follow(int row, int removed, std::span<const EventRow> added);
     void announceRows(RowRange selectionBefore);
     [[nodiscard]] RowRange withinScript(RowRange rows) const;
 

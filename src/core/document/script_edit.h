@@ -8,12 +8,8 @@
 /// There is no rolling back: a command checks all that it may refuse before it changes the first row.
 class ScriptEdit {
 public:
-    /// For changes that are not undone, such as following a renamed style. They must not add or remove rows.
-    struct WithoutUndoStep {};
-
     /// The description is what the Undo and Redo menu items show.
     ScriptEdit(Script& script, const QString& description);
-    ScriptEdit(Script& script, WithoutUndoStep);
     ~ScriptEdit();
     Q_DISABLE_COPY_MOVE(ScriptEdit)
 
@@ -37,7 +33,13 @@ public:
     void insert(int row, std::vector<EventRow> events);
     void remove(RowRange rows);
 
+    /// Row `first` + i takes the event that is at `first` + order[i]; `order` holds each of 0 to its size
+    /// less 1 once.
+    void reorder(int first, std::vector<int> order);
+
+    /// The speed of the script's clock, in percent.
+    void setClockSpeed(double speed);
+
 private:
     Script& script_;
-    bool undoable_ = true;
 };

@@ -38,9 +38,6 @@ void WriteBack::apply(Script& script, std::span<const PlayItem> played, double s
             WriteMargin(row.MgnV, before.margins.MarginV, item.Layout.Style.MarginV);
         });
     }
-
-    ScriptHeader header = script.header();
-    header.ClockSpeed = speed;
-    script.setHeader(std::move(header));
+    edit.setClockSpeed(speed);
     script.markChanged();
 }

@@ -12,7 +12,7 @@ class WriteBack {
 public:
     explicit WriteBack(std::span<const PlayItem> compiled);
 
-    /// The marks, times and margins of the same items after the run, as one undo step, and the clock's speed.
+    /// The marks, times and margins of the same items after the run, and the clock's speed, as one undo step.
     void apply(Script& script, std::span<const PlayItem> played, double speed) const;
 
 private:

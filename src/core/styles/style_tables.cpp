@@ -1,7 +1,6 @@
 #include "core/styles/style_tables.h"
 
 #include "core/base/text.h"
-#include "core/document/script_edit.h"
 
 #include <algorithm>
 #include <utility>
@@ -28,9 +27,9 @@ bool IsValidName(StyleList list, const QString& name)
     return list == StyleList::Local ? name != LibraryMark : !name.isEmpty() && !name.startsWith(LibraryMark);
 }
 
-bool Names(const EventRow& row, const QString& style)
+bool Names(QStringView rowStyle, const QString& style)
 {
-    return TrimBlanks(row.Style) == TrimBlanks(style);
+    return TrimBlanks(rowStyle) == TrimBlanks(style);
 }
 
 } // namespace
@@ -109,7 +108,7 @@ Result<void> StyleTables::removeFromLibrary(int index)
 
 bool StyleTables::isInUse(const QString& name) const
 {
-    return std::ranges::any_of(script_.events(), [&](const EventRow& row) { return Names(row, name); });
+    return std::ranges::any_of(script_.events(), [&](const EventRow& row) { return Names(row.Style, name); });
 }
 
 void StyleTables::setStyles(StyleList list, std::vector<StyleDef> styles)
@@ -122,10 +121,6 @@ void StyleTables::setStyles(StyleList list, std::vector<StyleDef> styles)
 
 void StyleTables::renameInRows(const QString& oldName, const QString& newName)
 {
-    if (TrimBlanks(oldName) == newName)
-        return;
-    ScriptEdit edit(script_, ScriptEdit::WithoutUndoStep{});
-    for (const int row : script_.allEvents())
-        if (Names(script_.row(row), oldName))
-            edit.change(row, [&](EventRow& event) { event.Style = newName; });
+    if (TrimBlanks(oldName) != newName)
+        script_.renameStyle([&](QStringView style) { return Names(style, oldName); }, newName);
 }

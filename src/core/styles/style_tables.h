@@ -8,8 +8,8 @@ enum class StyleList { Local, Script };
 /// What a new style is called until the user names it. No style is stored under it.
 inline constexpr QLatin1StringView NewStyleName("*New Style");
 
-/// Changes the style library and the script's own styles. Both stay sorted, rows follow a style's name
-/// without an undo step, and the script is marked changed when it would be saved differently.
+/// Changes the style library and the script's own styles. Both stay sorted, rows and undo steps follow a
+/// style's name without an undo step, and the script is marked changed when it would be saved differently.
 class StyleTables {
 public:
     StyleTables(std::vector<StyleDef>& LocalStyles, Script& script) : library_(LocalStyles), script_(script)

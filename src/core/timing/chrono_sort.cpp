@@ -22,15 +22,14 @@ void SortIntoChronologicalOrder(Script& script, Progress& progress)
     std::ranges::sort(startsAndRows);
 
     progress.begin("Saving...", rows.count());
-    std::vector<EventRow> sorted;
-    sorted.reserve(rows.count());
+    std::vector<int> order;
+    order.reserve(rows.count());
     for (const int row : rows) {
-        sorted.push_back(script.row(startsAndRows[row].second));
+        order.push_back(startsAndRows[row].second);
         progress.reached(row);
     }
 
     ScriptEdit edit(script, "Sort Into Chronological Order");
-    for (const int row : rows)
-        edit.set(row, std::move(sorted[row]));
+    edit.reorder(rows.first, std::move(order));
     script.setCurrentRow(0);
 }

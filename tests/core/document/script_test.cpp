@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -37,6 +38,37 @@ EventRow RandomEvent(std::mt19937& random)
     if (random() % 8 == 0)
         event.Type = EventType::Comment;
     return event;
+}
+
+/// One cell of the event changed, some to a spelling of their own that must come back as it was.
+void ChangeACell(EventRow& event, std::mt19937& random)
+{
+    const QString digit = QString::number(random() % 10);
+    switch (random() % 5) {
+    case 0:
+        event.Start = TimeCell::fromText("00:00:0" + digit);
+        break;
+    case 1:
+        event.End = static_cast<int>(random() % 30);
+        break;
+    case 2:
+        event.Style = event.Style == "One" ? "Two" : "One";
+        break;
+    case 3:
+        event.MgnV = MarginCell::fromText(digit);
+        break;
+    default:
+        event.Marked = !event.Marked;
+    }
+}
+
+/// Some of the rows from `first` on in another order.
+std::vector<int> Shuffled(const Script& script, int first, std::mt19937& random)
+{
+    std::vector<int> order(std::min<int>(static_cast<int>(random() % 6), script.EventCount() - first));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, random);
+    return order;
 }
 
 /// The counts that are kept are those of the pairs, and those of a recount of the rows as they now are.
@@ -128,29 +160,68 @@ TEST_F(ScriptTest, OnlyDialogueAtTheStylesOwnPlaceCollides)
 TEST_F(ScriptTest, RandomEditsKeepTheCountsAndAreAllUndone)
 {
     std::mt19937 random(7);
-    const auto first = script.events();
+    const auto first = script.contents();
     for (int command = 0; command < 100; ++command) {
         {
             ScriptEdit edit(script, "Random");
             for (auto changes = 1 + random() % (command % 5 == 0 ? 30 : 3); changes > 0; --changes) {
                 const int row = static_cast<int>(random() % (script.EventCount() + 1));
-                if (const auto kind = random() % 3; kind == 0)
+                switch (random() % 6) {
+                case 0:
                     edit.set(row, RandomEvent(random));
-                else if (kind == 1)
+                    break;
+                case 1:
                     edit.insert(row, {RandomEvent(random), RandomEvent(random)});
-                else
+                    break;
+                case 2:
                     edit.remove({row, std::min(row + 1, script.EventCount() - 1)});
+                    break;
+                case 3:
+                    edit.change(row, [&](EventRow& event) { ChangeACell(event, random); });
+                    break;
+                case 4:
+                    edit.reorder(row, Shuffled(script, row, random));
+                    break;
+                default:
+                    edit.setClockSpeed(static_cast<double>(random() % 200));
+                }
             }
         }
         ExpectCountsMatchThePairs(script);
     }
-    const auto last = script.events();
+    const auto last = script.contents();
     while (script.history().nextUndo()) {
         script.undo();
         ExpectCountsMatchThePairs(script);
     }
-    EXPECT_EQ(script.events(), first);
+    EXPECT_EQ(script.contents(), first);
     while (script.history().nextRedo())
         script.redo();
-    EXPECT_EQ(script.events(), last);
+    EXPECT_EQ(script.contents(), last);
+}
+
+TEST(UndoHistoryTest, DropsTheOldestStepsBeyondItsMemoryButAlwaysKeepsTheLast)
+{
+    const auto stepOf = [](int rows) {
+        UndoStep step;
+        step.records.emplace_back(Splice{.Saved = std::vector<EventRow>(rows)});
+        return step;
+    };
+    const auto undoable = [](UndoHistory& history) {
+        int steps = 0;
+        for (; history.nextUndo(); ++steps)
+            history.stepBack([](UndoStep&) {});
+        while (history.nextRedo())
+            history.stepForward([](UndoStep&) {});
+        return steps;
+    };
+    const size_t oneStep = MemoryOf(stepOf(1000));
+    UndoHistory history(3 * oneStep);
+    for (int step = 0; step < 5; ++step)
+        history.record(stepOf(1000));
+    EXPECT_EQ(undoable(history), 3);
+    EXPECT_EQ(history.memory(), 3 * oneStep);
+
+    history.record(stepOf(4000));
+    EXPECT_EQ(undoable(history), 1);
 }

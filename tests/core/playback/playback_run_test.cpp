@@ -109,6 +109,27 @@ TEST_F(Playback, OffsetKeysMoveTheClockAndOnlySpeedKeysChangeTheScript)
     EXPECT_DOUBLE_EQ(script.header().ClockSpeed, 100.0009);
 }
 
+TEST_F(Playback, OneUndoTakesBackTheTimesAndTheSpeedThatARunWrote)
+{
+    play({Dialogue(10, 20), Dialogue(30, 40)});
+    const std::vector<EventRow> before = script.events();
+    wait(12);
+    press({Vk::Period}, Qt::ControlModifier);
+    press({Vk::Right});
+    saved(0);
+    const std::vector<EventRow> written = script.events();
+    ASSERT_NE(written, before);
+    ASSERT_DOUBLE_EQ(script.header().ClockSpeed, 100.001);
+
+    script.undo();
+    EXPECT_EQ(script.events(), before);
+    EXPECT_EQ(script.header().ClockSpeed, 100);
+    EXPECT_FALSE(script.history().nextUndo());
+    script.redo();
+    EXPECT_EQ(script.events(), written);
+    EXPECT_DOUBLE_EQ(script.header().ClockSpeed, 100.001);
+}
+
 TEST_F(Playback, ALongScriptPlaysThroughButTooManyCuesAtOnceExhaustTheCache)
 {
     std::vector<EventRow> events;

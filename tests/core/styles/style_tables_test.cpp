@@ -1,8 +1,13 @@
 #include "core/styles/style_tables.h"
 
+#include "core/base/text.h"
+#include "core/document/script_edit.h"
+
 #include "support/scripts.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using testing::ElementsAre;
 
@@ -71,6 +76,49 @@ TEST_F(StyleTablesTest, RowsFollowARenamedStyleWithoutAnUndoStep)
     EXPECT_THAT(names(StyleList::Local), ElementsAre("*Default", "*Aside", "*Song"));
     EXPECT_THAT(names(StyleList::Script), ElementsAre("Song", "Title"));
     EXPECT_FALSE(script.history().nextUndo());
+}
+
+TEST_F(StyleTablesTest, NoUndoOrRedoBringsBackANameThatARenameOrACopyTookAway)
+{
+    struct Case {
+        int row;
+        QString oldName;
+        std::function<bool(StyleTables&)> rename;
+        QString newName;
+    };
+    const Case cases[] = {
+        {0, "Sign", [](StyleTables& t) { return t.store(StyleList::Script, 0, Called("Title")).has_value(); },
+         "Title"},
+        {1, "*Used", [](StyleTables& t) { return t.store(StyleList::Local, 2, Called("Aside")).has_value(); },
+         "*Aside"},
+        {0, "Sign", [](StyleTables& t) { return t.moveToLibrary(0).has_value(); }, "*Sign"},
+    };
+    const std::vector<StyleDef> firstLibrary = library;
+    const ScriptContents first = script.contents();
+    for (const auto& [row, oldName, rename, newName] : cases) {
+        library = firstLibrary;
+        script.replace(first);
+        // A deleted row, a changed one, and a change that was undone and can be redone.
+        ScriptEdit(script, "Copy").insert(3, {script.row(row)});
+        ScriptEdit(script, "Delete").remove(RowRange::only(3));
+        ScriptEdit(script, "Away").change(row, [](EventRow& event) { event.Style = "Song"; });
+        ScriptEdit(script, "Back").change(2, [&](EventRow& event) { event.Style = oldName; });
+        script.undo();
+
+        ASSERT_TRUE(rename(tables));
+        script.redo();
+        EXPECT_EQ(script.row(2).Style, newName);
+        script.undo();
+        script.undo();
+        EXPECT_EQ(script.row(row).Style, newName);
+        script.undo();
+        EXPECT_EQ(script.row(3).Style, newName);
+        while (script.history().nextUndo())
+            script.undo();
+        EXPECT_TRUE(std::ranges::none_of(script.events(), [&](const EventRow& event) {
+            return Trimmed(event.Style) == oldName;
+        })) << oldName.toStdString();
+    }
 }
 
 TEST_F(StyleTablesTest, TheScriptIsChangedOnlyByWhatItWouldSave)
