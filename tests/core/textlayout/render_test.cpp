@@ -131,3 +131,42 @@ TEST_F(Render, AbsurdInputIsLaidOutAndDrawn)
         }
     }
 }
+
+TEST(RenderOrder, EachTextIsDrawnAsIfItWereTheFirstWhateverCameBefore)
+{
+    StyleDef plain = DefaultStyle();
+    StyleDef left = plain;
+    left.Fontsize = 24;
+    left.Bold = false;
+    left.Alignment = 1;
+    StyleDef right = left;
+    right.Alignment = 3;
+    StyleDef big = plain;
+    big.Fontsize = 40;
+    const std::vector<std::pair<QString, StyleDef>> rows = {
+        {"Plain first line", plain},       {"Left aligned", left},
+        {"Right aligned", right},          {R"({\b1}Bold{\b0} {\i1}italic{\i0} {\c&HFF&}red)", big},
+        {R"(one\Ntwo\nthree)", plain},     {R"({\fnCourier New}Courier {\fs40}big{\r} back)", plain},
+        {R"({\fnCourier New}abc)", plain}, {R"({\fnliberation mono}abc {\fnFixedsys\i1}def)", right},
+    };
+    const auto draw = [&](size_t row, FontCache& fonts) {
+        const auto& [text, style] = rows[row];
+        const SubtitleLayout layout = LayoutSubtitle(text, style, {.frameWidth = 640}, fonts);
+        return RenderSubtitle(layout, {}, Screen, fonts);
+    };
+    std::vector<QImage> fresh;
+    for (size_t row = 0; row < rows.size(); ++row) {
+        FontCache fonts;
+        fresh.push_back(draw(row, fonts));
+    }
+    // Forwards and backwards from every row, as moving through the grid does.
+    for (size_t first = 0; first < rows.size(); ++first)
+        for (const bool backwards : {false, true}) {
+            FontCache fonts;
+            for (size_t step = 0; step < rows.size(); ++step) {
+                const size_t row = (backwards ? first + rows.size() - step : first + step) % rows.size();
+                EXPECT_TRUE(draw(row, fonts) == fresh[row])
+                    << "row " << row << " after " << step << " others";
+            }
+        }
+}
