@@ -127,6 +127,7 @@ void Script::redo()
 
 void Script::renameStyle(const std::function<bool(QStringView style)>& names, const QString& newName)
 {
+    Q_ASSERT(openEdits_ == 0);
     beginEdit({});
     for (const int row : allEvents()) {
         if (!names(events()[row].Style))
@@ -181,8 +182,10 @@ void Script::splice(Splice change)
     // A command that works down the rows leaves a few records, not one for each row.
     auto& records = openStep_.records;
     Splice* last = records.empty() ? nullptr : std::get_if<Splice>(&records.back());
-    if (last == nullptr || last->row + last->count != change.row || last->Saved.size() >= MostRowsToMerge)
-        return records.emplace_back(std::move(change)), void();
+    if (last == nullptr || last->row + last->count != change.row || last->Saved.size() >= MostRowsToMerge) {
+        records.emplace_back(std::move(change));
+        return;
+    }
     last->count += change.count;
     std::ranges::move(change.Saved, std::back_inserter(last->Saved));
 }

@@ -40,7 +40,8 @@ EventRow RandomEvent(std::mt19937& random)
     return event;
 }
 
-/// One cell of the event changed, some to a spelling of their own that must come back as it was.
+/// One cell of the event changed, some to a spelling of their own, a blank or a negative time, all of which
+/// must come back as they were.
 void ChangeACell(EventRow& event, std::mt19937& random)
 {
     const QString digit = QString::number(random() % 10);
@@ -49,13 +50,13 @@ void ChangeACell(EventRow& event, std::mt19937& random)
         event.Start = TimeCell::fromText("00:00:0" + digit);
         break;
     case 1:
-        event.End = static_cast<int>(random() % 30);
+        event.End = static_cast<int>(random() % 30) - 10;
         break;
     case 2:
         event.Style = event.Style == "One" ? "Two" : "One";
         break;
     case 3:
-        event.MgnV = MarginCell::fromText(digit);
+        event.MgnV = random() % 2 ? MarginCell::fromText(digit) : MarginCell();
         break;
     default:
         event.Marked = !event.Marked;
