@@ -16,10 +16,13 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -44,9 +47,37 @@ void AssociateFileTypeSoon(frmMain& window, Devices& devices)
     });
 }
 
-/// The window system takes the splash away, and only then can the window paint itself where it was. A long
-/// script read before that would leave the splash's picture in the window.
-constexpr std::chrono::milliseconds ForTheSplashToGo(200);
+/// Starts the work once the window has drawn itself where the splash was. The window system exposes that part
+/// a round trip after the splash has closed, and a long script read before then would leave the splash's
+/// picture in the window. Where nothing is exposed, as under a compositor, the work waits a moment at most.
+class AfterTheSplash final : public QObject {
+public:
+    AfterTheSplash(QWindow& window, std::function<void()> work) : QObject(&window), work_(std::move(work))
+    {
+        constexpr std::chrono::milliseconds atMost(500);
+        window.installEventFilter(this);
+        QTimer::singleShot(atMost, this, &AfterTheSplash::start);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        // The window draws what was exposed as it handles the event, so the work comes after it.
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, &AfterTheSplash::start);
+        return false;
+    }
+
+private:
+    void start()
+    {
+        if (auto work = std::exchange(work_, {}))
+            work();
+        deleteLater();
+    }
+
+    std::function<void()> work_;
+};
 
 /// Logging out asks the same question as closing the window.
 void GuardLogOut(frmMain& window)
@@ -88,7 +119,7 @@ int RunProgram(const QStringList& arguments)
     AssociateFileTypeSoon(window, devices);
 
     QObject::connect(&splash, &frmSplash::SplashDone, &window, [&] {
-        QTimer::singleShot(ForTheSplashToGo, &window, [&] { window.beginWork(CommandLinePath(arguments)); });
+        new AfterTheSplash(*window.windowHandle(), [&] { window.beginWork(CommandLinePath(arguments)); });
     });
     QObject::connect(&window, &frmMain::closed, [] { QApplication::exit(EXIT_SUCCESS); });
     GuardLogOut(window);
