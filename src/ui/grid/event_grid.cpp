@@ -138,8 +138,10 @@ EventGrid::EventGrid(Settings& settings, Script& script)
 void EventGrid::applySettings()
 {
     setFont(MakeFont(GridFontOf(settings_)));
-    verticalHeader()->setDefaultSectionSize(settings_.RowHeight);
-    horizontalHeader()->setFixedHeight(settings_.RowHeight);
+    // The grid line below a row is the row's own.
+    const int leastHeight = std::max(fontMetrics().height() + 1, horizontalHeader()->sizeHint().height());
+    verticalHeader()->setDefaultSectionSize(std::max(settings_.RowHeight, leastHeight));
+    horizontalHeader()->setFixedHeight(RowHeight());
     ApplyColumnWidths();
     setMinimumHeight(heightForRows(1));
     viewport()->update();
@@ -195,9 +197,14 @@ int EventGrid::TopRow() const
     return verticalScrollBar()->value();
 }
 
+int EventGrid::RowHeight() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
 int EventGrid::RowsPerPage() const
 {
-    return std::max((height() - heightForRows(0)) / verticalHeader()->defaultSectionSize(), 1);
+    return std::max((height() - heightForRows(0)) / RowHeight(), 1);
 }
 
 int EventGrid::heightForRows(int rows) const
@@ -319,7 +326,7 @@ void EventGrid::followScript()
 
 int EventGrid::rowNear(int y) const
 {
-    return TopRow() + std::clamp(y / verticalHeader()->defaultSectionSize(), 0, RowsPerPage() - 1);
+    return TopRow() + std::clamp(y / RowHeight(), 0, RowsPerPage() - 1);
 }
 
 int EventGrid::looseEnd() const

@@ -28,6 +28,9 @@ public:
     /// Scrolls the current row onto the page; with `stepOne`, by one row when it is just below it.
     void ShowCurrentRow(bool stepOne = true);
 
+    /// The setting's, or more where the grid font needs more.
+    [[nodiscard]] int RowHeight() const;
+
     [[nodiscard]] int TopRow() const;
     [[nodiscard]] int RowsPerPage() const;
 

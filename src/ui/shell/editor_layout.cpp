@@ -80,8 +80,8 @@ void EditorLayout::fitRegions()
                        workspace_.preview.heightForPreview(0) - linGrid_->height() -
                        pnlStatus_->sizeHint().height();
     const int mostPreview = shared - grid.heightForRows(fewestGridRows_);
-    settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, mostPreview), settings.RowHeight);
-    const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / settings.RowHeight;
+    settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, mostPreview), grid.RowHeight());
+    const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / grid.RowHeight();
 
     workspace_.preview.setMaximumHeight(workspace_.preview.heightForPreview(settings.PreviewHeight));
     grid.setMaximumHeight(grid.heightForRows(std::max(gridRows, 1)));
@@ -90,9 +90,10 @@ void EditorLayout::fitRegions()
 
 void EditorLayout::stepSplit(int rows)
 {
-    const Settings& settings = workspace_.settings;
-    if (rows > 0 ? workspace_.grid.RowsPerPage() > 1 : settings.PreviewHeight > 2 * settings.RowHeight) {
-        wantedPreviewHeight_ = settings.PreviewHeight + rows * settings.RowHeight;
+    const int previewHeight = workspace_.settings.PreviewHeight;
+    const int rowHeight = workspace_.grid.RowHeight();
+    if (rows > 0 ? workspace_.grid.RowsPerPage() > 1 : previewHeight > 2 * rowHeight) {
+        wantedPreviewHeight_ = previewHeight + rows * rowHeight;
         fewestGridRows_ = 1;
         fitRegions();
     }

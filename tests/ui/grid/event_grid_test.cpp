@@ -160,7 +160,7 @@ TEST_F(EventGridTest, MarksAreToggledFoundAndCleared)
     choose("mnuNextMark");
 }
 
-TEST_F(EventGridTest, EveryColumnHoldsItsHeadingAndItsWidestTimeInTheChosenFont)
+TEST_F(EventGridTest, EveryRowAndColumnHoldsItsHeadingAndItsWidestTimeInTheChosenFont)
 {
     settings.MarginCols = settings.EffectCol = true;
     settings.DurColWidth = 20; // As a column dragged nearly shut is.
@@ -168,13 +168,15 @@ TEST_F(EventGridTest, EveryColumnHoldsItsHeadingAndItsWidestTimeInTheChosenFont)
     marked.Marked = true;
     marked.MgnL = 8888;
     for (const auto& [family, points, italic] :
-         {std::tuple("MS Sans Serif", 8, false), {"Courier New", 11, true}}) {
+         {std::tuple("MS Sans Serif", 8, false), {"Courier New", 11, true}, {"Arial", 16, false}}) {
         settings.GridFont = family;
         settings.GridFontSize = points;
         settings.GridItalic = italic;
         open({marked, Dialogue(3'111'838, 3'111'839)});
         const QHeaderView& headings = *grid().horizontalHeader();
         const auto& cells = static_cast<const QAbstractItemView&>(grid());
+        EXPECT_GE(grid().rowHeight(0), cells.sizeHintForRow(0)) << family;
+        EXPECT_GE(headings.height(), headings.sizeHint().height()) << family;
         for (int column = 0; column < ColumnCount; ++column) {
             const bool fixedForm =
                 column < static_cast<int>(Column::Style) || column == static_cast<int>(Column::MgnL);
