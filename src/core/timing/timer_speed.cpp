@@ -1,5 +1,6 @@
 #include "core/timing/timer_speed.h"
 
+#include "core/document/script_edit.h"
 #include "core/timing/retime.h"
 
 #include <algorithm>
@@ -62,8 +63,11 @@ Result<void> ApplyTimerSpeed(Script& script, double speed, Scope scope)
     const auto stretched = [&](int row) {
         return NewTimes{stretch(script.row(row).Start.value()), stretch(script.row(row).End.value())};
     };
-    return RetimeRows(script, "Apply Timer Speed", RowsInScope(script, scope), stretched).map([&script] {
-        SetClockSpeed(script, RealTimeSpeed);
+    // The speed is in the times now. Undoing gives back both, or the times would play at the wrong speed.
+    const QString description = "Apply Timer Speed";
+    ScriptEdit edit(script, description);
+    return RetimeRows(script, description, RowsInScope(script, scope), stretched).map([&edit] {
+        edit.setClockSpeed(RealTimeSpeed);
     });
 }
 

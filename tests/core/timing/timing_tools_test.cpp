@@ -80,8 +80,12 @@ TEST_F(TimingTools, ASpeedIsFoldedIntoTimesAndKaraokeCodesInOneStep)
     ASSERT_TRUE(ApplyTimerSpeed(script, 50, Scope::AllRows));
     EXPECT_THAT(script.events(),
                 ElementsAre(Dialogue(6000, 6200, "{\\k100}a{\\k100}b"), Dialogue(8000, 8200)));
+    EXPECT_EQ(script.header().ClockSpeed, 100);
     script.undo();
     EXPECT_EQ(script.events(), before);
+    EXPECT_EQ(script.header().ClockSpeed, 50);
+    script.redo();
+    EXPECT_EQ(script.events()[1], Dialogue(8000, 8200));
     EXPECT_EQ(script.header().ClockSpeed, 100);
     EXPECT_EQ(ApplyTimerSpeed(script, 100, Scope::AllRows).error().text, "Timer Speed is already 100.0000%");
 }
