@@ -36,7 +36,7 @@ struct StartedWindow {
         return Milliseconds([&] {
             devices = std::make_unique<Devices>(OpenDevices(folder.path()));
             settings = SetDefaults(QApplication::primaryScreen()->size());
-            ReadIniFile(devices->folders, settings);
+            std::ignore = ReadIniFile(devices->folders, settings);
             StartNewScript(script, settings);
             window = std::make_unique<frmMain>(settings, script, *devices);
             window->ArrangeMainWindow();

@@ -38,6 +38,17 @@ TEST(Program, KeepsSoundSynchAndItsMeterWhileNoSoundInputIsListed)
     EXPECT_TRUE(kept.contains("\r\nCurrentPeakMeter = 2\r\n"));
 }
 
+TEST(Program, SaysOnceTheWindowIsUpThatLinesOfItsSettingsCouldNotBeUsed)
+{
+    Desktop desktop;
+    ASSERT_TRUE(WriteFile(desktop.path("MARQUI32.INI"), "[MARQUILL 4]\r\nGridFont=Arial\r\njunk\r\n"));
+    desktop.launch();
+    desktop.waitForWindow("Unrecognised Lines");
+    desktop.press({"Return"});
+    desktop.waitForWindow("Marquill - Untitled");
+    EXPECT_FALSE(ExitThroughTheMenu(desktop).contains("junk"));
+}
+
 TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
 {
     Desktop desktop;

@@ -76,7 +76,7 @@ QByteArray Saved(const ScriptContents& contents)
 
 QByteArray SavedSettings(QByteArrayView bytes)
 {
-    return EncodeText(FormatSettings(ParseSettings(DecodeText(bytes).text, SetDefaults(Screen))),
+    return EncodeText(FormatSettings(ParseSettings(DecodeText(bytes).text, SetDefaults(Screen)).settings),
                       TextEncoding::Utf8);
 }
 

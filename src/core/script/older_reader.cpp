@@ -90,10 +90,10 @@ private:
             version_ = line.value.toString();
             return true;
         }
-        if (script_.inserting() || line.is(u"!") || script_.readHeaderLine(line))
+        if (line.is(u"!") || script_.readHeaderLine(line))
             return true;
         if (line.is(u"PlayResX")) {
-            script_.reading.display.askWidth(LeadingInteger(line.value));
+            script_.headerReading().display.askWidth(LeadingInteger(line.value));
             return true;
         }
         return line.is(u"Wav") ? readWav(line.value) : readEvent(type, line.value);
@@ -106,7 +106,7 @@ private:
             return false;
         WavEntry wav{.Path = Trimmed(rest)};
         ReadNumber(wav.Offset, *offset);
-        script_.reading.contents.header.WavList.push_back(std::move(wav));
+        script_.headerReading().contents.header.WavList.push_back(std::move(wav));
         return true;
     }
 
@@ -127,8 +127,7 @@ private:
         ReadNumber(style_.MarginV, marginBeforeAlpha.value_or(rest));
         ReadNumber(style_.AlphaLevel, marginBeforeAlpha ? rest : u"255");
         SplitBorderDepth(style_);
-        script_.addStyle(style_);
-        return true;
+        return script_.addStyle(style_);
     }
 
     bool readEvent(EventType type, QStringView rest)

@@ -105,7 +105,8 @@ ScriptBuilder::ScriptBuilder(const ReadContext& context) : context_(context)
 
 bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
 {
-    ScriptHeader& header = reading.contents.header;
+    Reading& into = headerReading();
+    ScriptHeader& header = into.contents.header;
     const auto credit =
         std::ranges::find_if(CreditKeys, [&](const CreditKey& each) { return line.is(each.key); });
     if (credit != CreditKeys.end())
@@ -117,9 +118,9 @@ bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
     else if (line.is(u"Collisions"))
         header.ScriptCollisions = SameIgnoringCase(line.value, u"Reverse");
     else if (line.is(u"PlayResY"))
-        reading.display.askHeight(LeadingInteger(line.value));
+        into.display.askHeight(LeadingInteger(line.value));
     else if (line.is(u"PlayDepth"))
-        reading.display.askDepth(LeadingInteger(line.value));
+        into.display.askDepth(LeadingInteger(line.value));
     else
         return false;
     return true;
@@ -132,11 +133,13 @@ bool ScriptBuilder::hasStyle(QStringView name) const
                             FindStyle(reading.contents.ScriptStyles, name)));
 }
 
-void ScriptBuilder::addStyle(const StyleDef& style)
+bool ScriptBuilder::addStyle(const StyleDef& style)
 {
     auto& styles = reading.contents.ScriptStyles;
-    if (styles.size() + (inserting() ? context_.insertInto->ScriptStyles.size() : 0) < MaxStyles)
-        styles.push_back(style);
+    if (styles.size() + (inserting() ? context_.insertInto->ScriptStyles.size() : 0) >= MaxStyles)
+        return false;
+    styles.push_back(style);
+    return true;
 }
 
 QString ScriptBuilder::styleCell(QStringView name)

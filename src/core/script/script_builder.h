@@ -38,11 +38,15 @@ public:
     /// False when the key is not one of the header keys that both formats have.
     bool readHeaderLine(const KeyedLine& line);
 
+    /// Where the header lines go. When inserting, the open script keeps its own header and display, so they
+    /// go where they are dropped.
+    [[nodiscard]] Reading& headerReading() { return inserting() ? dropped_ : reading; }
+
     /// Whether the library, or the script that takes the events, has its own style of this name.
     [[nodiscard]] bool hasStyle(QStringView name) const;
 
-    /// A full table ignores it.
-    void addStyle(const StyleDef& style);
+    /// Whether the table had room for it.
+    [[nodiscard]] bool addStyle(const StyleDef& style);
 
     /// The Style cell for this name: a library style gets its "*" back.
     [[nodiscard]] QString styleCell(QStringView name);
@@ -54,6 +58,7 @@ public:
 
 private:
     const ReadContext& context_;
+    Reading dropped_;
     QHash<QStringView, QString> libraryNames_;
     QHash<QStringView, QString> cells_;
 };

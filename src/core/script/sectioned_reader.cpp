@@ -7,7 +7,8 @@
 
 namespace {
 
-enum class Section { Other, ScriptInfo, Styles, Events, Fonts, Graphics };
+/// None is before the first header, where no line can be used; Other is a section of another program's.
+enum class Section { None, Other, ScriptInfo, Styles, Events, Fonts, Graphics };
 
 Section SectionNamed(QStringView header)
 {
@@ -56,10 +57,11 @@ public:
             context_.progress.reached(++lineNumber);
             readLine(TrimBlanks(line));
         }
-        ScriptHeader& header = script_.reading.contents.header;
+        ScriptHeader& header = script_.headerReading().contents.header;
         if (lastWav_ >= 1 && lastWav_ <= std::ssize(header.WavList))
             header.CurrentWav = lastWav_ - 1;
-        if (version_ != CurrentVersion)
+        // The open script that takes the events keeps its own version.
+        if (version_ != CurrentVersion && !script_.inserting())
             script_.reading.versionNotice =
                 IsOlderVersion(version_) ? OlderVersionNotice(version_) : NewerVersionNotice(version_);
         return std::move(script_.reading);
@@ -75,21 +77,34 @@ private:
         if (!isData && line.startsWith(u'[') && line.endsWith(u']')) {
             section_ = SectionNamed(line);
             openFile_ = nullptr;
-        } else if (section_ == Section::Fonts) {
-            readEmbedded(line, FontEntryKey, script_.reading.fonts);
-        } else if (section_ == Section::Graphics) {
-            readEmbedded(line, PictureEntryKey, script_.reading.pictures);
-        } else if (!skipsSection() && !line.startsWith(u';') && !readKeyed(line)) {
+        } else if (!readInSection(line)) {
             ++script_.reading.UnrecognisedLines;
         }
     }
 
-    [[nodiscard]] bool skipsSection() const
+    /// Whether the line was used, or is one that the format lets pass.
+    bool readInSection(QStringView line)
     {
-        return section_ == Section::Other || (section_ == Section::ScriptInfo && script_.inserting());
+        switch (section_) {
+        case Section::None:
+            return line.startsWith(u';');
+        case Section::Other:
+            return true;
+        case Section::Fonts:
+            return readEmbedded(line, FontEntryKey, script_.reading.fonts);
+        case Section::Graphics:
+            return readEmbedded(line, PictureEntryKey, script_.reading.pictures);
+        case Section::ScriptInfo:
+        case Section::Styles:
+        case Section::Events:
+            break;
+        }
+        return line.startsWith(u';') || readKeyed(line);
     }
 
-    void readEmbedded(QStringView line, QLatin1StringView entryKey, std::vector<EmbeddedFile>& files)
+    // Those that return a truth value return whether the line was recognised.
+
+    bool readEmbedded(QStringView line, QLatin1StringView entryKey, std::vector<EmbeddedFile>& files)
     {
         if (line.startsWith(entryKey)) {
             files.push_back({.name = Trimmed(line.sliced(entryKey.size()))});
@@ -99,9 +114,8 @@ private:
             DecodeEmbeddedLine(line, openFile_->bytes);
             dataMayFollow_ = line.size() >= EmbeddedLineLength;
         }
+        return openFile_ != nullptr;
     }
-
-    // Those that return a truth value return whether the line was recognised.
 
     bool readKeyed(QStringView text)
     {
@@ -114,11 +128,13 @@ private:
             if (!line->is(u"Format"))
                 return readEvent(*line);
             EventFieldMap = MapFields(line->value, EventFieldNames);
-        } else if (line->is(u"Format")) {
-            StyleFieldMap = MapFields(line->value, StyleFieldNames);
-        } else if (line->is(u"Style")) {
-            readStyle(line->value);
+            return true;
         }
+        if (line->is(u"Style"))
+            return readStyle(line->value);
+        if (!line->is(u"Format"))
+            return false;
+        StyleFieldMap = MapFields(line->value, StyleFieldNames);
         return true;
     }
 
@@ -144,11 +160,11 @@ private:
         WavEntry wav{.Path = Trimmed(rest)};
         ReadNumber(wav.Offset, *offset);
         ReadNumber(wav.TimedTo, *timedTo);
-        script_.reading.contents.header.WavList.push_back(std::move(wav));
+        script_.headerReading().contents.header.WavList.push_back(std::move(wav));
         return true;
     }
 
-    void readStyle(QStringView values)
+    bool readStyle(QStringView values)
     {
         auto field = StyleFieldMap.cbegin();
         for (const QStringView value : values.tokenize(u',')) {
@@ -157,9 +173,9 @@ private:
             if (*field != UnknownField)
                 ReadStyleField(style_, *field, TrimBlanks(value));
             if (*field++ == StyleNameField && script_.hasStyle(style_.Name))
-                return;
+                return true;
         }
-        script_.addStyle(style_);
+        return script_.addStyle(style_);
     }
 
     bool readEvent(const KeyedLine& line)
@@ -220,7 +236,7 @@ private:
 
     const ReadContext& context_;
     ScriptBuilder script_;
-    Section section_ = Section::Other;
+    Section section_ = Section::None;
     FieldMap StyleFieldMap = MapFields(StyleFieldNames, StyleFieldNames);
     FieldMap EventFieldMap = MapFields(EventFieldNames, EventFieldNames);
     StyleDef style_; ///< A field that a style line leaves out keeps its value from the line before.

@@ -18,10 +18,12 @@ constexpr QLatin1StringView IniFileName("MARQUI32.INI");
 /// A bare ";" starts a comment.
 constexpr QLatin1StringView CodedSemicolon("{\\sc}");
 
-enum class Content { Nothing, Styles, Keys };
+/// NoHeader is before the first header, where no line can be used; Other is a section that the program does
+/// not read.
+enum class Content { NoHeader, Other, Styles, Keys };
 
 struct Section {
-    Content content = Content::Nothing;
+    Content content = Content::Other;
     IniLayout layout = IniLayout::Current;
 };
 
@@ -38,15 +40,21 @@ Section SectionNamed(const QString& header)
     return sections.value(header.toUpper());
 }
 
-void ReadKeyLine(QStringView line, IniLayout layout, Settings& settings)
+/// The older layouts held keys that the program has since given up, so only the current layout's must all be
+/// known.
+bool ReadKeyLine(QStringView line, IniLayout layout, Settings& settings)
 {
     const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return false;
     const QStringView name = TrimBlanks(line.first(equals));
     const auto key = std::ranges::find_if(SettingKeys(), [name](const SettingKey& known) {
         return TrimBlanks(known.name).compare(name, Qt::CaseInsensitive) == 0;
     });
-    if (key != SettingKeys().end())
-        key->read(settings, TrimLeadingBlanks(line.sliced(equals + 1)), layout);
+    if (key == SettingKeys().end())
+        return layout != IniLayout::Current;
+    key->read(settings, TrimLeadingBlanks(line.sliced(equals + 1)), layout);
+    return true;
 }
 
 /// The older style line has one depth, which is that of the outline or of the shadow.
@@ -99,14 +107,31 @@ std::optional<StyleDef> ParseStyleLine(QStringView line, IniLayout layout)
     return style;
 }
 
-void ReadStyleLine(QStringView line, IniLayout layout, std::vector<StyleDef>& library)
+bool ReadStyleLine(QStringView line, IniLayout layout, std::vector<StyleDef>& library)
 {
     auto style = ParseStyleLine(line, layout);
     if (!style || library.size() >= MaxStyles)
-        return;
+        return false;
     if (!IsFontInstalled(style->Fontname))
         style->Fontname = DefaultStyle().Fontname;
     library.push_back(*std::move(style));
+    return true;
+}
+
+/// Whether the line was used, or is one that the format lets pass.
+bool ReadLine(QStringView line, const Section& section, Settings& settings)
+{
+    switch (section.content) {
+    case Content::NoHeader:
+        return false;
+    case Content::Other:
+        return true;
+    case Content::Styles:
+        return ReadStyleLine(line, section.layout, settings.LocalStyles);
+    case Content::Keys:
+        return ReadKeyLine(line, section.layout, settings);
+    }
+    return false;
 }
 
 /// A chosen display mode must be one that exists, with at least one depth and one size on offer.
@@ -137,20 +162,21 @@ QString Line(const QString& name, const QString& value)
 
 } // namespace
 
-Settings ParseSettings(QStringView text, Settings settings)
+ParsedSettings ParseSettings(QStringView text, Settings settings)
 {
     auto formerStyles = std::exchange(settings.LocalStyles, {});
     auto formerPairs = std::exchange(settings.BatchReplaceList, {});
 
-    Section section;
+    int UnrecognisedLines = 0;
+    Section section{.content = Content::NoHeader};
     for (const QStringView raw : SplitLines(text)) {
         const QString line = Trimmed(raw.left(raw.indexOf(u';'))).replace(CodedSemicolon, ";");
+        if (line.isEmpty())
+            continue;
         if (line.startsWith(u'[') && line.endsWith(u']'))
             section = SectionNamed(line);
-        else if (section.content == Content::Styles)
-            ReadStyleLine(line, section.layout, settings.LocalStyles);
-        else if (section.content == Content::Keys && line.contains(u'='))
-            ReadKeyLine(line, section.layout, settings);
+        else if (!ReadLine(line, section, settings))
+            ++UnrecognisedLines;
     }
 
     if (settings.LocalStyles.empty())
@@ -159,7 +185,7 @@ Settings ParseSettings(QStringView text, Settings settings)
         settings.BatchReplaceList = std::move(formerPairs);
     SortLibraryStyles(settings.LocalStyles);
     CheckDisplayMode(settings);
-    return settings;
+    return {std::move(settings), UnrecognisedLines};
 }
 
 QString FormatSettings(const Settings& settings)
@@ -174,12 +200,20 @@ QString FormatSettings(const Settings& settings)
     return text + LineEnd;
 }
 
-void ReadIniFile(const AppFolders& folders, Settings& settings)
+std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings)
 {
-    if (const auto file = ReadTextFile(folders.readable(IniFileName))) {
-        settings = ParseSettings(file->text, std::move(settings));
-        FindStoredDictionaries(folders, settings);
-    }
+    const QString path = folders.readable(IniFileName);
+    const auto file = ReadTextFile(path);
+    if (!file)
+        return std::nullopt;
+    ParsedSettings parsed = ParseSettings(file->text, std::move(settings));
+    settings = std::move(parsed.settings);
+    FindStoredDictionaries(folders, settings);
+    if (parsed.UnrecognisedLines == 0)
+        return std::nullopt;
+    return Failure{QString::number(parsed.UnrecognisedLines) +
+                       " lines of the settings file were not recognised, and were discarded\r\r" + path,
+                   "Unrecognised Lines"};
 }
 
 Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)

@@ -4,15 +4,20 @@
 #include "platform/app_folders.h"
 #include "platform/result.h"
 
-/// Lays what the text says over these settings. Whatever it cannot use is passed over.
-[[nodiscard]] Settings ParseSettings(QStringView text, Settings settings);
+struct ParsedSettings {
+    Settings settings;
+    int UnrecognisedLines = 0; ///< Passed over: neither used, nor comments, nor lines of sections not read.
+};
+
+/// Lays what the text says over these settings.
+[[nodiscard]] ParsedSettings ParseSettings(QStringView text, Settings settings);
 
 /// The whole file, in the current layout.
 [[nodiscard]] QString FormatSettings(const Settings& settings);
 
 /// ParseSettings on the program's own settings file or, until it has written one, on that of the program
-/// folder; without either, the settings stay as they are.
-void ReadIniFile(const AppFolders& folders, Settings& settings);
+/// folder; without either, the settings stay as they are. Gives what the user should be told of the file.
+[[nodiscard]] std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings);
 
 /// A failure leaves the old file whole.
 [[nodiscard]] Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings);

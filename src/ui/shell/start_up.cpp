@@ -111,7 +111,7 @@ int RunProgram(const QStringList& arguments)
     Devices devices = OpenDevices(QApplication::applicationDirPath());
     CopyShippedUserDictionaries(devices.folders);
     Settings settings = SetDefaults(QApplication::primaryScreen()->size());
-    ReadIniFile(devices.folders, settings);
+    const std::optional<Failure> settingsNotice = ReadIniFile(devices.folders, settings);
     Script script;
     StartNewScript(script, settings);
     frmMain window(settings, script, devices);
@@ -119,7 +119,11 @@ int RunProgram(const QStringList& arguments)
     AssociateFileTypeSoon(window, devices);
 
     QObject::connect(&splash, &frmSplash::SplashDone, &window, [&] {
-        new AfterTheSplash(*window.windowHandle(), [&] { window.beginWork(CommandLinePath(arguments)); });
+        new AfterTheSplash(*window.windowHandle(), [&] {
+            if (settingsNotice)
+                ShowError(&window, *settingsNotice);
+            window.beginWork(CommandLinePath(arguments));
+        });
     });
     QObject::connect(&window, &frmMain::closed, [] { QApplication::exit(EXIT_SUCCESS); });
     GuardLogOut(window);

@@ -141,13 +141,40 @@ TEST_F(ReadingTest, InsertingTakesNoHeaderAndNoStyleThatIsThere)
     const ScriptContents into = {.ScriptStyles = {{.Name = "Old"}}};
     const QString values = ",Arial,1,1,1,1,1,0,0,1,1,2,1,1,1\n";
     const QString styles = "Style: Old" + values + "Style: New" + values + "Style: New" + values;
-    for (const QString& text : {"[Script Info]\nTitle: t\nScriptType: v9\nodd\n[V4 Styles]\n" + styles,
-                                "Title: t\nWav: 1,a\nPlayResY: 600\nodd\n" + styles}) {
+    for (const QString& text :
+         {"[Script Info]\nTitle: t\nScriptType: v9\nWav: 1,2,a\nPlayResY: 600\nodd\n[V4 Styles]\n" + styles,
+          "Title: t\nWav: 1,a\nPlayResY: 600\nPlayResX: 800\nodd\n" + styles}) {
         const Reading reading = read(text, &into);
         EXPECT_EQ(reading.contents.header, ScriptHeader());
+        EXPECT_FALSE(reading.display.height || reading.display.width);
         EXPECT_THAT(reading.contents.ScriptStyles, ElementsAre(testing::Field(&StyleDef::Name, "New")));
-        EXPECT_TRUE(NoticesOf(reading).empty());
+        EXPECT_THAT(NoticesOf(reading), ElementsAre(testing::Field(&Failure::title, "Unrecognised Lines")));
     }
+}
+
+TEST_F(ReadingTest, EveryLineThatCannotBeUsedIsCountedWhetherOpenedOrInserted)
+{
+    const QString style = "Style: S%1,Arial,20,1,2,3,4,0,0,1,2,2,10,10,10\n";
+    QString manyStyles;
+    for (int n = 0; n <= MaxStyles; ++n)
+        manyStyles += style.arg(n);
+    const QString event = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi\n";
+    const std::pair<QString, int> cases[] = {
+        {"[Script Info]\n; note\nTitle: t\nOdd: passes\n[Events]\n" + event, 0},
+        {"[Script Info]\n[Other]\nanything at all\n[Events]\n" + event, 0},
+        {"[Script Info]\nno colon\n[V4 Styles]\nStile: S,Arial\n[Events]\n" + event, 2},
+        {"[Script Info]\n[Fonts]\nABCD\nfontname: a.ttf\nABCD\n[Graphics]\nABCD\n", 2},
+        {"[Script Info]\n[V4 Styles]\n" + manyStyles, 1},
+        {"ScriptType: v3.00\n" + manyStyles, 1},
+        {"ScriptType: v3.00\nno colon\nOdd: too few fields\n" + event, 2},
+    };
+    const ScriptContents into;
+    for (const auto& [text, discarded] : cases) {
+        EXPECT_EQ(read(text).UnrecognisedLines, discarded) << text.toStdString();
+        EXPECT_EQ(read(text, &into).UnrecognisedLines, discarded) << text.toStdString();
+    }
+    EXPECT_EQ(OpenMQL4("before any section\n; note\n[Script Info]\n", {settings, progress}).UnrecognisedLines,
+              1);
 }
 
 TEST_F(ReadingTest, PlainTextGetsNamesAndDefaultTimings)

@@ -15,7 +15,7 @@ namespace {
 
 Settings Parsed(const QString& lines, const QString& section = "[MARQUILL 4]")
 {
-    return ParseSettings(QString(section + u'\n' + lines), TestSettings());
+    return ParseSettings(QString(section + u'\n' + lines), TestSettings()).settings;
 }
 
 bool HasLine(const Settings& settings, const QString& line)
@@ -64,7 +64,7 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
 
     ASSERT_TRUE(SaveIniFile(folders, settings));
     Settings read = TestSettings();
-    ReadIniFile(folders, read);
+    EXPECT_FALSE(ReadIniFile(folders, read));
     EXPECT_EQ(FormatSettings(read), FormatSettings(settings));
     EXPECT_TRUE(read == settings);
 }
@@ -76,17 +76,17 @@ TEST(SettingsFile, EveryLineEndEndsALine)
     settings.RecentFiles = {"/a/one.mql", "/a/two.mql"};
     const QString text = FormatSettings(settings);
     for (const QStringList& ends : {QStringList{"\r\n", "\n"}, {"\n", "\n", "\n", "\r\n", "\n"}, {"\r"}})
-        EXPECT_EQ(FormatSettings(ParseSettings(WithLineEnds(text, ends), TestSettings())), text);
+        EXPECT_EQ(FormatSettings(ParseSettings(WithLineEnds(text, ends), TestSettings()).settings), text);
 }
 
 TEST(SettingsFile, ALineBreakInAValueCannotStartAnotherKeyAndSettlesAfterOneWriting)
 {
     Settings settings = TestSettings();
     settings.GridFont = "Tall\r\nDefEventDur=999\n";
-    const QString once = FormatSettings(ParseSettings(FormatSettings(settings), TestSettings()));
+    const QString once = FormatSettings(ParseSettings(FormatSettings(settings), TestSettings()).settings);
     EXPECT_TRUE(once.contains("\r\nGridFont=Tall  DefEventDur=999\r\n"));
     EXPECT_TRUE(once.contains("\r\nDefEventDur= 200\r\n"));
-    EXPECT_EQ(FormatSettings(ParseSettings(once, TestSettings())), once);
+    EXPECT_EQ(FormatSettings(ParseSettings(once, TestSettings()).settings), once);
 }
 
 TEST(SettingsFile, AppliesEachKeysReadingRule)
@@ -139,9 +139,10 @@ TEST(SettingsFile, RewritesAnOlderLayoutInTheCurrentOneAndThenKeepsIt)
                    {"[MARQUILL 2]", "DefEventDur= 20"},
                    {"[Marquill 3]", "DefEventDur= 20"}};
     for (const auto& [header, duration] : layouts) {
-        const QString rewritten =
-            FormatSettings(ParseSettings(styles + header + "\r\n" + keys, TestSettings()));
-        EXPECT_EQ(FormatSettings(ParseSettings(rewritten, TestSettings())), rewritten) << header;
+        const ParsedSettings older = ParseSettings(styles + header + "\r\n" + keys, TestSettings());
+        EXPECT_EQ(older.UnrecognisedLines, 0) << header;
+        const QString rewritten = FormatSettings(older.settings);
+        EXPECT_EQ(FormatSettings(ParseSettings(rewritten, TestSettings()).settings), rewritten) << header;
         EXPECT_FALSE(rewritten.contains("[Styles]") || rewritten.contains(header)) << header;
         for (const char* line :
              {duration, "[MARQUILL 4]", "RowHeight= 18", "GridFont=Arial",
@@ -150,6 +151,32 @@ TEST(SettingsFile, RewritesAnOlderLayoutInTheCurrentOneAndThenKeepsIt)
               "Macro1=Hello,Text,-1, 0", "BatchReplace=a,b, 0, 0"})
             EXPECT_TRUE(rewritten.contains("\r\n" + QString(line) + "\r\n")) << header << ": " << line;
     }
+}
+
+TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
+{
+    const QString style = "=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8\r\n";
+    const std::pair<QString, int> cases[] = {
+        {"; note\r\n\r\nbefore any header\r\n[V4 Styles]\r\n*A" + style, 1},
+        {"[V4 Styles]\r\n*Short=Arial,9,1\r\nno equals\r\n*A" + style, 2},
+        {"[V4 Styles]\r\n" + ("*Many" + style).repeated(MaxStyles + 2), 2},
+        {"[MARQUILL 4]\r\nGridFont=Arial ; note\r\nno equals\r\nNoSuchKey=1\r\n", 2},
+        {"[Marquill 2]\r\nFlagColWidth=700\r\nno equals\r\n", 1},
+        {"[Other]\r\nanything at all\r\n", 0},
+    };
+    for (const auto& [text, discarded] : cases)
+        EXPECT_EQ(ParseSettings(text, TestSettings()).UnrecognisedLines, discarded) << text.toStdString();
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("MARQUI32.INI");
+    ASSERT_TRUE(WriteFile(path, "[MARQUILL 4]\r\nGridFont=Arial\r\njunk\r\n"));
+    Settings settings = TestSettings();
+    const auto notice = ReadIniFile(AppFolders(folder.path()), settings);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text,
+              "1 lines of the settings file were not recognised, and were discarded\r\r" + path);
+    EXPECT_EQ(notice->title, "Unrecognised Lines");
+    EXPECT_EQ(settings.GridFont, "Arial");
 }
 
 TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
@@ -174,7 +201,7 @@ TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)
     ASSERT_TRUE(WriteFile(program.filePath("MARQUI32.INI"), shipped.toUtf8()));
 
     Settings settings = TestSettings();
-    ReadIniFile(folders, settings);
+    EXPECT_FALSE(ReadIniFile(folders, settings));
     EXPECT_EQ(settings.LocalStyles.front().Name, "*Sign");
     EXPECT_EQ(settings.DefaultCredits.CredGroup, "Our group");
     settings.SmartWrap = false;
@@ -182,7 +209,7 @@ TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)
     EXPECT_EQ(ReadFile(program.filePath("MARQUI32.INI")), shipped.toUtf8());
 
     Settings again = TestSettings();
-    ReadIniFile(folders, again);
+    EXPECT_FALSE(ReadIniFile(folders, again));
     EXPECT_EQ(again.DefaultCredits.CredGroup, "Our group");
     EXPECT_FALSE(again.SmartWrap);
 }
@@ -204,7 +231,7 @@ TEST(SettingsFile, FindsTheDictionariesOfAProgramFolderThatHasMoved)
     ASSERT_TRUE(QDir().rename(before, after));
 
     Settings moved = TestSettings();
-    ReadIniFile(AppFolders(after), moved);
+    EXPECT_FALSE(ReadIniFile(AppFolders(after), moved));
     EXPECT_THAT(moved.MainDictionaries,
                 ElementsAre(after + "/MainDictionaries/en_GB.dic", "/usr/share/hunspell/de_DE.dic"));
     EXPECT_THAT(moved.UserDictionaries, ElementsAre(after + "/UserDictionaries/names.tlx"));

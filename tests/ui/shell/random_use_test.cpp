@@ -281,7 +281,7 @@ private:
     {
         settings_ = SetDefaults({640, 480});
         settings_.UndoEnabled = lives_ == 0 || settings_.UndoEnabled;
-        ReadIniFile(devices_.folders, settings_);
+        std::ignore = ReadIniFile(devices_.folders, settings_);
         StartNewScript(script_, settings_);
         window_ = std::make_unique<frmMain>(settings_, script_, devices_);
         connect(window_.get(), &frmMain::closed, this, [this] { closed_ = true; });
