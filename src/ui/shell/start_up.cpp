@@ -69,11 +69,14 @@ protected:
     }
 
 private:
+    /// The work may show a message, whose own event loop can call this again, so this is let go of before the
+    /// work starts, and that loop cannot delete it.
     void start()
     {
-        if (auto work = std::exchange(work_, {}))
+        if (auto work = std::exchange(work_, {})) {
+            deleteLater();
             work();
-        deleteLater();
+        }
     }
 
     std::function<void()> work_;
