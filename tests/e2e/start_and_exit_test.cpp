@@ -15,6 +15,21 @@ QByteArray ExitThroughTheMenu(Desktop& desktop)
     return ReadFile(desktop.path("MARQUI32.INI")).value_or("");
 }
 
+/// Where the window manager puts a window, it counts its borders twice, but its size is right.
+QSize ActiveWindowSize(Desktop& desktop)
+{
+    QSize window;
+    for (const QString& line :
+         desktop.xdotool({"getactivewindow", "getwindowgeometry", "--shell"}).split('\n')) {
+        if (line.startsWith("WIDTH="))
+            window.setWidth(line.section('=', 1).toInt());
+        else if (line.startsWith("HEIGHT="))
+            window.setHeight(line.section('=', 1).toInt());
+    }
+    EXPECT_TRUE(window.isValid());
+    return window;
+}
+
 TEST(Program, StartsEndsAndKeepsItsSettings)
 {
     Desktop desktop;
@@ -87,22 +102,16 @@ TEST(Program, FitsTheScreenAtTwiceTheSizeWithEveryMenuWithinReach)
     QProcessEnvironment twice;
     twice.insert("QT_SCALE_FACTOR", "2");
     desktop.start({}, twice);
-    // Where the window manager puts the window, it counts its borders twice, but its size is right.
-    QSize window;
-    for (const QString& line :
-         desktop.xdotool({"getactivewindow", "getwindowgeometry", "--shell"}).split('\n')) {
-        if (line.startsWith("WIDTH="))
-            window.setWidth(line.section('=', 1).toInt());
-        else if (line.startsWith("HEIGHT="))
-            window.setHeight(line.section('=', 1).toInt());
-    }
-    EXPECT_TRUE(window.isValid());
-    EXPECT_LE(window.width(), 1024);
-    EXPECT_LE(window.height(), 768);
+    const QSize screen(1024, 768);
+    const QSize window = ActiveWindowSize(desktop);
+    EXPECT_EQ(window.boundedTo(screen), window);
 
-    // The menus that find no room on the bar are behind its arrow, and their keys still open them.
+    // The menus that find no room on the bar are behind its arrow, and their keys still open them. The
+    // largest dialog fits, too.
     desktop.press({"alt+o", "Return"});
     desktop.waitForWindow("Preferences");
+    const QSize preferences = ActiveWindowSize(desktop);
+    EXPECT_EQ(preferences.boundedTo(screen), preferences);
     desktop.press({"Escape"});
     desktop.waitForWindow("Marquill");
     EXPECT_FALSE(ExitThroughTheMenu(desktop).isEmpty());

@@ -26,6 +26,11 @@ inline void PrintTo(const QRect& rect, std::ostream* out)
     *out << QDebug::toString(rect).toStdString();
 }
 
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << QDebug::toString(size).toStdString();
+}
+
 inline void PrintTo(const RowRange& rows, std::ostream* out)
 {
     *out << rows.first << ".." << rows.last;

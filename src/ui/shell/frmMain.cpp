@@ -4,6 +4,7 @@
 #include "ui/audio/audio_commands.h"
 #include "ui/audio/wav_timing.h"
 #include "ui/common/messages.h"
+#include "ui/common/screen_fit.h"
 #include "ui/editing/edit_commands.h"
 #include "ui/editing/event_type_commands.h"
 #include "ui/editing/find_commands.h"
@@ -30,35 +31,7 @@
 #include "ui/styles/style_commands.h"
 #include "ui/timing/timing_commands.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QScrollArea>
-
-namespace {
-
-/// The regions at their full size where the screen has room for them, and otherwise in scroll bars, so that
-/// the window fits the screen at any scale and all of it can still be reached.
-class RegionsArea : public QScrollArea {
-public:
-    explicit RegionsArea(QWidget* regions)
-    {
-        setObjectName("regionsArea");
-        setFrameShape(QFrame::NoFrame);
-        setFocusPolicy(Qt::NoFocus);
-        setWidgetResizable(true);
-        setWidget(regions);
-        // A field that takes the keyboard comes into sight; the grid, which may not fit, stays where it was
-        // scrolled to.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*before*/, QWidget* now) {
-            if (now && widget()->isAncestorOf(now) && viewport()->rect().contains(now->rect()))
-                ensureWidgetVisible(now, 0, 0);
-        });
-    }
-
-    [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
-};
-
-} // namespace
 
 /// Made in this order and destroyed in the reverse, so each may hold on to those above it.
 struct frmMain::Members {
@@ -100,6 +73,7 @@ struct frmMain::Members {
     ExportCommands exporting{workspace, [this] { return wavTiming.selectionStart(); }};
     MainToolbar toolbar{workspace.commands};
     WindowSizer sizer{workspace.window, workspace.settings};
+    ScreenFit dialogsFit;
     PreferencesCommand preferences{workspace};
     SharedAccessKeys accessKeys;
     PlaybackCommands playback{workspace, [this] { return timingWav(); }};
@@ -112,7 +86,7 @@ frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
     script.setUndoEnabled(settings.UndoEnabled);
     members_ = std::make_unique<Members>(*this, settings, script, devices);
 
-    setCentralWidget(new RegionsArea(members_->regions));
+    setCentralWidget(new FittingArea("regionsArea", members_->regions));
     members_->panel.RestoreEditFocus();
 
     addToolBar(&members_->toolbar);

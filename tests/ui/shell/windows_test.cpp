@@ -2,16 +2,19 @@
 #include "support/fake_sound.h"
 #include "support/printers.h"
 #include "support/scripts.h"
+#include "ui/common/screen_fit.h"
 #include "ui/shell/frmMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,12 +53,14 @@ QStringList ClippedCaptions(const QWidget& window)
     return clipped;
 }
 
-/// Answers every dialog that opens by looking at each of its pages, and then cancelling it.
+/// Answers every dialog that opens by looking at it, and then cancelling it.
 class Inspector : public QObject {
 public:
-    Inspector() { qApp->installEventFilter(this); }
+    explicit Inspector(std::function<void(QDialog&)> look) : look_(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
 
-    QStringList clipped;
     int seen = 0;
 
 protected:
@@ -71,17 +76,30 @@ private:
     void inspect(QDialog& dialog)
     {
         ++seen;
-        if (auto* pages = dialog.findChild<QTabWidget*>()) {
-            for (int page = 0; page < pages->count(); ++page) {
-                pages->setCurrentIndex(page);
-                clipped << ClippedCaptions(dialog);
-            }
-        } else {
-            clipped << ClippedCaptions(dialog);
-        }
+        look_(dialog);
         dialog.done(QDialog::Rejected);
     }
+
+    std::function<void(QDialog&)> look_;
 };
+
+/// Opens each dialog that a command or a button of the edit panel opens, and gives it to `look`; returns how
+/// many opened.
+int LookAtEveryDialog(frmMain& window, const std::function<void(QDialog&)>& look)
+{
+    // Those that leave the window, or play, open none of the dialogs.
+    const QStringList passedOver = {"mnuExit", "mnuPlay", "mnuDirectSelectedRow", "mnuEditPlay",
+                                    "mnuSelectedRow"};
+    const Inspector inspector(look);
+    for (QAction* command : window.findChildren<QAction*>()) {
+        if (command->isEnabled() && !command->menu() && !command->isCheckable() &&
+            !passedOver.contains(command->objectName()))
+            command->trigger();
+    }
+    for (const char* button : {"btnEffect", "btnOverride"})
+        window.findChild<QPushButton*>(button)->click();
+    return inspector.seen;
+}
 
 } // namespace
 
@@ -98,19 +116,23 @@ TEST(Windows, ShowEveryCaptionWhole)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
 
-    // Those that leave the window, or play, open none of the dialogs.
-    const QStringList passedOver = {"mnuExit", "mnuPlay", "mnuDirectSelectedRow", "mnuEditPlay",
-                                    "mnuSelectedRow"};
-    const Inspector inspector;
-    for (QAction* command : window.findChildren<QAction*>()) {
-        if (command->isEnabled() && !command->menu() && !command->isCheckable() &&
-            !passedOver.contains(command->objectName()))
-            command->trigger();
-    }
-    for (const char* button : {"btnEffect", "btnOverride"})
-        window.findChild<QPushButton*>(button)->click();
-    EXPECT_GT(inspector.seen, 30);
-    EXPECT_THAT(inspector.clipped, testing::IsEmpty());
+    QStringList clipped;
+    QStringList scrolled;
+    const int seen = LookAtEveryDialog(window, [&clipped, &scrolled](QDialog& dialog) {
+        if (dialog.findChild<FittingArea*>())
+            scrolled << dialog.windowTitle();
+        if (auto* pages = dialog.findChild<QTabWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
+                clipped << ClippedCaptions(dialog);
+            }
+        } else {
+            clipped << ClippedCaptions(dialog);
+        }
+    });
+    EXPECT_GT(seen, 30);
+    EXPECT_THAT(clipped, testing::IsEmpty());
+    EXPECT_THAT(scrolled, testing::IsEmpty());
 
     for (const char* mode : {"mnuKaraokeMode", "mnuWavTime"}) {
         window.findChild<QAction*>(mode)->trigger();
@@ -132,4 +154,45 @@ TEST(Windows, TheMainWindowFitsAScreenOfHalfTheSizeAndKeepsEveryCaptionWhole)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.rect(), QRect({}, screen));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
+}
+
+TEST(Windows, EveryDialogFitsAScreenTooSmallForItWithItsButtonsInSight)
+{
+    // At two and a half times the size of its font, a dialog is as much too large for the screen here as it
+    // is for one of 1024 by 768 at a scale of 200%.
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(2.5 * usual.pointSizeF());
+    QApplication::setFont(large);
+    QTemporaryDir folder;
+    Devices devices = OpenDevices(folder.path());
+    FakeSound::installIn(devices);
+    Settings settings = TestSettings();
+    Script script;
+    frmMain window(settings, script, devices);
+    Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QRect screen = window.screen()->availableGeometry();
+    QStringList misfits;
+    QStringList clipped;
+    QStringList scrolled;
+    const int seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
+        if (!screen.contains(dialog.frameGeometry()))
+            misfits << dialog.windowTitle();
+        for (const QDialogButtonBox* row :
+             dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly)) {
+            if (!dialog.rect().contains(row->geometry()))
+                misfits << dialog.windowTitle() + ": its buttons";
+        }
+        if (dialog.findChild<FittingArea*>())
+            scrolled << dialog.windowTitle();
+        clipped << ClippedCaptions(dialog);
+    });
+    QApplication::setFont(usual);
+    EXPECT_GT(seen, 30);
+    EXPECT_THAT(scrolled, testing::Contains("Preferences"));
+    EXPECT_THAT(misfits, testing::IsEmpty());
+    EXPECT_THAT(clipped, testing::IsEmpty());
 }
