@@ -101,18 +101,33 @@ int LookAtEveryDialog(frmMain& window, const std::function<void(QDialog&)>& look
     return inspector.seen;
 }
 
+/// The main window over a script of two events, shown.
+struct ShownMainWindow {
+    ShownMainWindow()
+    {
+        Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
+        window.show();
+    }
+
+    static Devices WithFakeSound(Devices devices)
+    {
+        FakeSound::installIn(devices);
+        return devices;
+    }
+
+    QTemporaryDir folder;
+    Devices devices = WithFakeSound(OpenDevices(folder.path()));
+    Settings settings = TestSettings();
+    Script script;
+    frmMain window{settings, script, devices};
+};
+
 } // namespace
 
 TEST(Windows, ShowEveryCaptionWhole)
 {
-    QTemporaryDir folder;
-    Devices devices = OpenDevices(folder.path());
-    FakeSound::installIn(devices);
-    Settings settings = TestSettings();
-    Script script;
-    frmMain window(settings, script, devices);
-    Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
-    window.show();
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
 
@@ -164,14 +179,8 @@ TEST(Windows, EveryDialogFitsAScreenTooSmallForItWithItsButtonsInSight)
     QFont large = usual;
     large.setPointSizeF(2.5 * usual.pointSizeF());
     QApplication::setFont(large);
-    QTemporaryDir folder;
-    Devices devices = OpenDevices(folder.path());
-    FakeSound::installIn(devices);
-    Settings settings = TestSettings();
-    Script script;
-    frmMain window(settings, script, devices);
-    Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
-    window.show();
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     const QRect screen = window.screen()->availableGeometry();
