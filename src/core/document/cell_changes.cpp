@@ -129,7 +129,6 @@ bool CellChanges::add(int row, const EventRow& before, const EventRow& after)
     for (size_t index = 0; index < Cells.size(); ++index)
         if ((changed >> index & 1) != 0)
             std::visit([&](auto member) { Put(packed_, before.*member); }, Cells[index]);
-    ++rowCount_;
     return true;
 }
 

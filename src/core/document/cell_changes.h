@@ -21,8 +21,6 @@ public:
     /// Gives every Style cell kept the name that `rename` makes of it.
     void renameStyles(const std::function<void(QString& style)>& rename);
 
-    [[nodiscard]] int rowCount() const { return rowCount_; }
-
     /// What the record holds, in bytes.
     [[nodiscard]] size_t memory() const;
 
@@ -42,5 +40,4 @@ private:
 
     Packed packed_;
     int lastRow_ = -1;
-    int rowCount_ = 0;
 };
