@@ -3,7 +3,9 @@
 #include "support/printers.h"
 #include "support/sandbox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 namespace {
@@ -62,6 +64,18 @@ TEST(Program, SaysOnceTheWindowIsUpThatLinesOfItsSettingsCouldNotBeUsed)
     desktop.press({"Return"});
     desktop.waitForWindow("Marquill - Untitled");
     EXPECT_FALSE(ExitThroughTheMenu(desktop).contains("junk"));
+}
+
+TEST(Program, SaysItCannotReadItsSettingsAndLeavesWhatIsThereAlone)
+{
+    Desktop desktop;
+    ASSERT_TRUE(QDir().mkpath(desktop.path("MARQUI32.INI/kept")));
+    desktop.launch();
+    desktop.waitForWindow("Cannot read settings");
+    desktop.press({"Return"});
+    desktop.waitForWindow("Marquill - Untitled");
+    ExitThroughTheMenu(desktop);
+    EXPECT_TRUE(QFileInfo::exists(desktop.path("MARQUI32.INI/kept")));
 }
 
 TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)

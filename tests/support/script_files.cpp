@@ -10,7 +10,9 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -137,4 +139,29 @@ void ClosedFolder::setImmutable(bool immutable) const
     EXPECT_TRUE(done) << "The file system cannot hold " << path_.toStdString() << " closed";
     if (folder >= 0)
         close(folder);
+}
+
+bool CanGiveFilesAway()
+{
+    return geteuid() == 0;
+}
+
+uint OrdinaryUser()
+{
+    constexpr uid_t nobody = 65534;
+    return geteuid() == 0 ? nobody : geteuid();
+}
+
+bool AsOrdinaryUser(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t user = OrdinaryUser();
+        const bool became = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
+                                              setresuid(user, user, user) == 0);
+        _exit(became && check() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == EXIT_SUCCESS;
 }

@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 /// Makes the file, and gives its path.
 QString PutFile(const QString& path, const QByteArray& bytes);
 
@@ -65,3 +67,11 @@ private:
 
     QString path_;
 };
+
+/// Runs the check in a process of its own as a user who is not root, and gives whether it held. Root reads
+/// whatever it likes, so a file that cannot be read needs another user.
+[[nodiscard]] bool AsOrdinaryUser(const std::function<bool()>& check);
+
+/// Who AsOrdinaryUser runs as, and whether files can be given to others, as only root may.
+[[nodiscard]] uint OrdinaryUser();
+[[nodiscard]] bool CanGiveFilesAway();

@@ -4,9 +4,11 @@
 #include "core/base/text.h"
 #include "core/settings/dictionary_files.h"
 #include "core/settings/setting_keys.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -160,6 +162,32 @@ QString Line(const QString& name, const QString& value)
     return line.replace(u';', CodedSemicolon).replace(u'\r', u' ').replace(u'\n', u' ') + LineEnd;
 }
 
+/// The system's reason, for a file that is there but cannot be read.
+std::optional<QString> WhyUnreadable(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    const auto bytes = ReadFile(path);
+    return bytes ? std::nullopt : std::optional(bytes.error().text);
+}
+
+/// Where the settings are saved. A settings file that is there but cannot be read is never written over:
+/// it may hold all that the user has set up, and the program has not seen it.
+std::optional<QString> SavedSettingsPath(const AppFolders& folders)
+{
+    QString path = folders.writable(IniFileName);
+    return WhyUnreadable(path) ? std::nullopt : std::optional(std::move(path));
+}
+
+Failure UnreadableNotice(const AppFolders& folders, const QString& path, const QString& reason)
+{
+    const auto savedIn = SavedSettingsPath(folders);
+    return {"The settings file could not be read, so the program starts from its defaults:\r\r" + path + u'\r' +
+                reason + "\r\rThe file is kept as it is, and the settings of this session " +
+                (savedIn ? "will be saved in\r" + *savedIn : QString("will not be saved.")),
+            "Cannot read settings"};
+}
+
 } // namespace
 
 ParsedSettings ParseSettings(QStringView text, Settings settings)
@@ -203,9 +231,11 @@ QString FormatSettings(const Settings& settings)
 std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings)
 {
     const QString path = folders.readable(IniFileName);
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
     const auto file = ReadTextFile(path);
     if (!file)
-        return std::nullopt;
+        return UnreadableNotice(folders, path, file.error().text);
     ParsedSettings parsed = ParseSettings(file->text, std::move(settings));
     settings = std::move(parsed.settings);
     FindStoredDictionaries(folders, settings);
@@ -218,11 +248,13 @@ std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings
 
 Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)
 {
-    const QString path = folders.writable(IniFileName);
+    const auto path = SavedSettingsPath(folders);
+    if (!path)
+        return {};
     if (const auto written =
-            WriteTextFile(path, FormatSettings(WithStoredDictionaryPaths(folders, settings)));
+            WriteTextFile(*path, FormatSettings(WithStoredDictionaryPaths(folders, settings)));
         !written)
-        return Fail("The settings could not be saved in " + path + "\r" + written.error().text,
+        return Fail("The settings could not be saved in " + *path + "\r" + written.error().text,
                     "Cannot save settings");
     return {};
 }

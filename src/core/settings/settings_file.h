@@ -16,8 +16,10 @@ struct ParsedSettings {
 [[nodiscard]] QString FormatSettings(const Settings& settings);
 
 /// ParseSettings on the program's own settings file or, until it has written one, on that of the program
-/// folder; without either, the settings stay as they are. Gives what the user should be told of the file.
+/// folder; without either, the settings stay as they are. Gives what the user should be told of the file,
+/// such as that it is there but cannot be read, and where the settings of this session will go then.
 [[nodiscard]] std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings);
 
-/// A failure leaves the old file whole.
+/// A failure leaves the old file whole. A file that is there but cannot be read is kept as it is, without a
+/// word: the user was told when it could not be read.
 [[nodiscard]] Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings);

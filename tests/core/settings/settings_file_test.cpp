@@ -3,8 +3,10 @@
 #include "platform/files.h"
 #include "support/script_files.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -247,8 +249,73 @@ TEST(SettingsFile, SaysWhyItCouldNotBeReplaced)
         ASSERT_FALSE(saved);
         EXPECT_TRUE(saved.error().text.endsWith(std::strerror(EFBIG)));
     }
-    QDir(folder.path()).mkdir("MARQUI32.INI");
+    const ClosedFolder closed(folder.path());
     const auto saved = SaveIniFile(folders, TestSettings());
     ASSERT_FALSE(saved);
-    EXPECT_TRUE(saved.error().text.contains("MARQUI32.INI"));
+    EXPECT_TRUE(saved.error().text.contains(folder.filePath("MARQUI32.INI")));
+}
+
+/// A settings file that the user cannot read: their own without read permission, or another user's, as a
+/// run as root leaves it.
+struct UnreadableFile {
+    const char* what;
+    uint owner;
+    QFile::Permissions mode;
+};
+
+TEST(SettingsFile, KeepsAFileThatCannotBeReadAndSaysWhereTheSettingsGo)
+{
+    const QByteArray held = "[MARQUILL 4]\r\nCredGroup=Ours\r\n";
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const UnreadableFile files[] = {
+        {"the user's own", OrdinaryUser(), QFile::WriteOwner},
+        {"another user's", 0, QFile::ReadOwner | QFile::WriteOwner},
+    };
+    for (const auto& [what, owner, mode] : files) {
+        SCOPED_TRACE(what);
+        if (owner != OrdinaryUser() && !CanGiveFilesAway())
+            continue;
+        for (const bool programFolderWritable : {true, false}) {
+            const QTemporaryDir program;
+            const QTemporaryDir user;
+            for (const QTemporaryDir* folder : {&program, &user})
+                ASSERT_TRUE(QFile::setPermissions(folder->path(), open));
+            const QString file = program.filePath("MARQUI32.INI");
+            ASSERT_TRUE(WriteFile(file, held));
+            ASSERT_EQ(chown(QFile::encodeName(file).constData(), owner, owner), 0);
+            ASSERT_TRUE(QFile::setPermissions(file, mode));
+            const QString savedIn = user.filePath("MARQUI32.INI");
+
+            EXPECT_TRUE(AsOrdinaryUser([&] {
+                const AppFolders folders =
+                    programFolderWritable ? AppFolders(program.path()) : AppFolders(program.path(), user.path());
+                Settings settings = TestSettings();
+                const auto notice = ReadIniFile(folders, settings);
+                const QString where = programFolderWritable
+                                          ? "the settings of this session will not be saved."
+                                          : "the settings of this session will be saved in\r" + savedIn;
+                return notice && notice->title == "Cannot read settings" &&
+                       notice->text.contains(file + u'\r' + std::strerror(EACCES)) &&
+                       notice->text.endsWith(where) && settings == TestSettings() &&
+                       SaveIniFile(folders, settings);
+            }));
+            QFile::setPermissions(file, open);
+            EXPECT_EQ(BytesOf(file), held);
+            EXPECT_EQ(QFile::exists(savedIn), !programFolderWritable);
+        }
+    }
+}
+
+TEST(SettingsFile, KeepsWhatStandsInItsPlace)
+{
+    const QTemporaryDir folder;
+    const AppFolders folders(folder.path());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("MARQUI32.INI/inside"));
+    Settings settings = TestSettings();
+    const auto notice = ReadIniFile(folders, settings);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->text.contains(folder.filePath("MARQUI32.INI") + "\rNot a regular file\r"));
+    EXPECT_TRUE(SaveIniFile(folders, settings));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("MARQUI32.INI/inside")));
 }

@@ -1,4 +1,5 @@
 #include "support/editor.h"
+#include "support/script_files.h"
 #include "ui/shell/start_up.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ TEST_F(MainWindow, ItsCaptionFollowsTheScript)
 TEST_F(MainWindow, ClosesEvenWhenTheSettingsCannotBeSaved)
 {
     open();
-    QDir(folder.path()).mkdir("MARQUI32.INI");
+    const FullDisk full(10);
     dialogs.expectMessage("The settings could not be saved");
     choose("mnuExit");
     EXPECT_FALSE(window->isVisible());
