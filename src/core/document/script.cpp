@@ -37,6 +37,7 @@ void Script::replace(ScriptContents contents, const QString& path)
 
 void Script::setHeader(ScriptHeader header)
 {
+    header.ClockSpeed = contents_.header.ClockSpeed;
     if (header == contents_.header)
         return;
     contents_.header = std::move(header);

@@ -31,7 +31,8 @@ public:
     /// Takes another script's place: unchanged, with its first row current and nothing to undo.
     void replace(ScriptContents contents, const QString& path = {});
 
-    /// These mark the script changed when the new value differs. The styles are kept sorted.
+    /// These mark the script changed when the new value differs. The styles are kept sorted. The clock speed
+    /// stays: it changes only in an edit, so that undoing the edit gives back the speed with the times.
     void setHeader(ScriptHeader header);
     void setScriptStyles(std::vector<StyleDef> styles);
 

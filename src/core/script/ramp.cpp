@@ -1,5 +1,6 @@
 #include "core/script/ramp.h"
 
+#include "core/document/script_edit.h"
 #include "core/timing/retime.h"
 
 #include <cmath>
@@ -37,14 +38,15 @@ qint64 Ramp::map(Hundredths time) const
 
 Result<void> AutoRampAndShift(Script& script, const Ramp& ramp)
 {
-    const auto retimed = RetimeRows(script, "Auto ramp and shift", script.allEvents(), [&](int row) {
+    // The new times are real time, so the speed goes back to real time in the same undo step.
+    const QString description = "Auto ramp and shift";
+    ScriptEdit edit(script, description);
+    const auto retimed = RetimeRows(script, description, script.allEvents(), [&](int row) {
         return NewTimes{ramp.map(script.row(row).Start.value()), ramp.map(script.row(row).End.value())};
     });
     if (!retimed)
         return Fail("Error: " + retimed.error().text);
-    ScriptHeader header = script.header();
-    header.ClockSpeed = ScriptHeader().ClockSpeed;
-    script.setHeader(std::move(header));
+    edit.setClockSpeed(ScriptHeader().ClockSpeed);
     script.markChanged();
     return {};
 }

@@ -48,24 +48,22 @@ Hundredths LastEnd(const Script& script, Scope scope)
 
 void SetClockSpeed(Script& script, double speed)
 {
-    ScriptHeader header = script.header();
-    header.ClockSpeed = speed;
-    script.setHeader(std::move(header));
+    ScriptEdit(script, "Timer Speed").setClockSpeed(speed);
 }
 
 Result<void> ApplyTimerSpeed(Script& script, double speed, Scope scope)
 {
+    // The speed is in the times now. Undoing gives back both, or the times would play at the wrong speed.
+    const QString description = "Apply Timer Speed";
+    ScriptEdit edit(script, description);
     if (speed == RealTimeSpeed) {
-        SetClockSpeed(script, RealTimeSpeed);
+        edit.setClockSpeed(RealTimeSpeed);
         return Fail("Timer Speed is already 100.0000%", "Apply timer speed");
     }
     const Stretch stretch(script, speed, scope);
     const auto stretched = [&](int row) {
         return NewTimes{stretch(script.row(row).Start.value()), stretch(script.row(row).End.value())};
     };
-    // The speed is in the times now. Undoing gives back both, or the times would play at the wrong speed.
-    const QString description = "Apply Timer Speed";
-    ScriptEdit edit(script, description);
     return RetimeRows(script, description, RowsInScope(script, scope), stretched).map([&edit] {
         edit.setClockSpeed(RealTimeSpeed);
     });

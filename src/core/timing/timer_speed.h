@@ -12,6 +12,7 @@ inline constexpr double RealTimeSpeed = 100;
 inline constexpr double SpeedStep = 0.0001;
 inline constexpr double MaxSpeed = 999.9999;
 
+/// As an undo step of its own.
 void SetClockSpeed(Script& script, double speed);
 
 /// Folds a speed above zero into the times, as one undo step, and lets the clock run at real time. The whole

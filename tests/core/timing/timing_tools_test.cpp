@@ -1,7 +1,10 @@
+#include "core/script/ramp.h"
 #include "core/timing/chrono_sort.h"
 #include "core/timing/shift.h"
 #include "core/timing/spacing.h"
 #include "core/timing/timer_speed.h"
+#include "platform/keys.h"
+#include "support/played_script.h"
 #include "support/scripts.h"
 
 #include <gmock/gmock.h>
@@ -88,6 +91,60 @@ TEST_F(TimingTools, ASpeedIsFoldedIntoTimesAndKaraokeCodesInOneStep)
     EXPECT_EQ(script.events()[1], Dialogue(8000, 8200));
     EXPECT_EQ(script.header().ClockSpeed, 100);
     EXPECT_EQ(ApplyTimerSpeed(script, 100, Scope::AllRows).error().text, "Timer Speed is already 100.0000%");
+}
+
+TEST(ClockSpeed, OneUndoGivesBackTheSpeedWithTheTimesOfEveryCommandThatSetsIt)
+{
+    const struct {
+        const char* step;
+        std::function<void(PlayedScript&)> command;
+        double speed;
+    } cases[] = {
+        {"Timer Speed", [](PlayedScript& played) { SetClockSpeed(played.script, 50); }, 50},
+        {"Apply Timer Speed",
+         [](PlayedScript& played) { ASSERT_TRUE(ApplyTimerSpeed(played.script, 80, Scope::AllRows)); }, 100},
+        {"Apply Timer Speed",
+         [](PlayedScript& played) { ASSERT_TRUE(ApplyTimerSpeed(played.script, 80, Scope::SelectedRows)); },
+         100},
+        {"Apply Timer Speed",
+         [](PlayedScript& played) { ASSERT_FALSE(ApplyTimerSpeed(played.script, 100, Scope::AllRows)); },
+         100},
+        {"Auto ramp and shift",
+         [](PlayedScript& played) {
+             ASSERT_TRUE(AutoRampAndShift(played.script, *Ramp::through({1000, 1100}, {3000, 3500})));
+         },
+         100},
+        {"Edit Mode Play Changes",
+         [](PlayedScript& played) {
+             played.prepare(PlayMode::Edit);
+             played.run->begin();
+             played.press({Vk::Space});
+             played.press({Vk::Period}, Qt::ControlModifier);
+             played.press({Vk::Right});
+             played.saved(0);
+         },
+         80.001},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        PlayedScript played;
+        Script& script = played.script;
+        script.replace(
+            {.header = {.ClockSpeed = 80}, .events = {Dialogue(1000, 2000), Dialogue(3000, 4000)}});
+        script.select({0, 1});
+        const ScriptContents before = script.contents();
+        each.command(played);
+        const ScriptContents after = script.contents();
+        EXPECT_DOUBLE_EQ(after.header.ClockSpeed, each.speed);
+        const UndoStep* step = script.history().nextUndo();
+        ASSERT_NE(step, nullptr);
+        EXPECT_EQ(step->Desc, each.step);
+
+        script.undo();
+        EXPECT_EQ(script.contents(), before);
+        script.redo();
+        EXPECT_EQ(script.contents(), after);
+    }
 }
 
 TEST_F(TimingTools, SelectedRowsStretchAboutTheFirstStartAndRoundDown)
