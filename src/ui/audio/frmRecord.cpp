@@ -5,6 +5,7 @@
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/frmGauge.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 
 #include <QBoxLayout>
@@ -148,7 +149,7 @@ void frmRecord::EndRecord(const Result<void>& outcome, bool offerSaving)
     recorder_.stop();
     lblStatus->clear();
     Report(this, outcome);
-    if (offerSaving && AskYesNo(this, "Write WAV file to disk?", "WAV file recorded"))
+    if (offerSaving && Ask(this, Questions::WriteRecording) == Answer::Yes)
         saveRecording();
     recorder_.discard();
     showState();

@@ -3,6 +3,7 @@
 #include "core/settings/settings.h"
 #include "ui/audio/trigger_controls.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 
 #include <QBoxLayout>
@@ -33,10 +34,7 @@ int frmTriggerPlayback::exec()
     if (!trigger_->hasMeters())
         ShowMessage(parentWidget(), "No peak level meters detected, audio triggering not available");
     else if (settings_.SynchMethod != Synch::Sound &&
-             AskYesNo(
-                 parentWidget(),
-                 "Sound/audio is not the current playback synch method. Do you want to enable Sound Synch?",
-                 "Audio triggering not enabled"))
+             Ask(parentWidget(), Questions::EnableSoundSynch) == Answer::Yes)
         settings_.SynchMethod = Synch::Sound;
     return QDialog::exec();
 }

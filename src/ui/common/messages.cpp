@@ -1,10 +1,12 @@
 #include "ui/common/messages.h"
 
 #include "platform/files.h"
+#include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 namespace {
@@ -34,14 +36,49 @@ void MakeRoomForTitle(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+/// What Esc and the close button give; without an escape button they do nothing, where Qt would take them for
+/// No. The close button is then taken off too, where the window system allows it.
+class Box final : public QMessageBox {
+public:
+    Box(QWidget* parent, const QString& text, const QString& title, Severity severity,
+        StandardButtons buttons, std::optional<StandardButton> escape)
+        : QMessageBox(IconOf(severity), title.isEmpty() ? ProgramTitle : title, text, buttons, parent),
+          firm_(!escape)
+    {
+        setTextFormat(Qt::PlainText);
+        setDefaultButton(buttons.testFlag(Yes) ? Yes : Ok);
+        if (escape)
+            setEscapeButton(*escape);
+        else
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                           ~Qt::WindowCloseButtonHint);
+        MakeRoomForTitle(*this);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (firm_ && event->matches(QKeySequence::Cancel))
+            return event->accept();
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (firm_)
+            return event->ignore();
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool firm_;
+};
+
 int ShowBox(QWidget* parent, QString text, const QString& title, Severity severity,
-            QMessageBox::StandardButtons buttons)
+            QMessageBox::StandardButtons buttons, std::optional<QMessageBox::StandardButton> escape)
 {
     text.replace("\r\n", "\n").replace(u'\r', u'\n');
-    QMessageBox box(IconOf(severity), title.isEmpty() ? ProgramTitle : title, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-    MakeRoomForTitle(box);
+    Box box(parent, text, title, severity, buttons, escape);
 
     // Lengthy work may be showing the hourglass.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -50,11 +87,24 @@ int ShowBox(QWidget* parent, QString text, const QString& title, Severity severi
     return button;
 }
 
+QMessageBox::StandardButton ButtonOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
 void ShowMessage(QWidget* parent, const QString& text, const QString& title, Severity severity)
 {
-    ShowBox(parent, text, title, severity, QMessageBox::Ok);
+    ShowBox(parent, text, title, severity, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void ShowError(QWidget* parent, const Failure& failure)
@@ -62,15 +112,15 @@ void ShowError(QWidget* parent, const Failure& failure)
     ShowMessage(parent, failure.text, failure.title, failure.severity);
 }
 
-bool AskYesNo(QWidget* parent, const QString& text, const QString& title, Severity severity)
+Answer AskText(QWidget* parent, const Question& question, const QString& text)
 {
-    return ShowBox(parent, text, title, severity, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& title, Severity severity)
-{
-    switch (
-        ShowBox(parent, text, title, severity, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    std::optional<QMessageBox::StandardButton> escape;
+    if (question.onEscape)
+        escape = ButtonOf(*question.onEscape);
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (question.onEscape == Answer::Cancel)
+        buttons |= QMessageBox::Cancel;
+    switch (ShowBox(parent, text, question.title, question.severity, buttons, escape)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -82,5 +132,5 @@ Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& title
 
 bool ConfirmOverwrite(QWidget* parent, const QString& path)
 {
-    return !FindIgnoringCase(path) || AskYesNo(parent, "Overwrite existing file?", "Confirm");
+    return !FindIgnoringCase(path) || Ask(parent, Questions::OverwriteFile) == Answer::Yes;
 }

@@ -2,6 +2,8 @@
 
 #include "platform/result.h"
 
+#include <optional>
+
 class QWidget;
 
 /// What a message box without a title of its own is called.
@@ -24,10 +26,38 @@ bool Report(QWidget* parent, const Result<T>& result)
 
 enum class Answer { Yes, No, Cancel };
 
-[[nodiscard]] bool AskYesNo(QWidget* parent, const QString& text, const QString& title = {},
-                            Severity severity = Severity::Plain);
-[[nodiscard]] Answer AskYesNoCancel(QWidget* parent, const QString& text, const QString& title = {},
-                                    Severity severity = Severity::Plain);
+/// A question with Yes and No. Its Esc answer is what Esc and the box's close button give: Cancel adds a
+/// Cancel button; without one they do nothing, for a question where either answer can throw work away.
+class Question {
+public:
+    QLatin1StringView text; ///< "%1" and on are filled in by the caller.
+    QLatin1StringView title;
+    std::optional<Answer> onEscape;
+    Severity severity;
+
+private:
+    friend struct Questions; // which holds them all
+    constexpr Question(const char* text, const char* title, std::optional<Answer> onEscape,
+                       Severity severity = Severity::Plain)
+        : text(text),
+          title(title),
+          onEscape(onEscape),
+          severity(severity)
+    {
+    }
+};
+
+[[nodiscard]] Answer AskText(QWidget* parent, const Question& question, const QString& text);
+
+/// Asks one of the Questions, with `parts` in place of "%1" and on.
+template <typename... Parts>
+[[nodiscard]] Answer Ask(QWidget* parent, const Question& question, const Parts&... parts)
+{
+    if constexpr (sizeof...(Parts) == 0)
+        return AskText(parent, question, question.text);
+    else
+        return AskText(parent, question, QString(question.text).arg(parts...));
+}
 
 /// Whether the file may be written: it is not there, or the user agrees to replace it. Deletes nothing.
 [[nodiscard]] bool ConfirmOverwrite(QWidget* parent, const QString& path);

@@ -5,6 +5,7 @@
 #include "ui/common/frmGauge.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/event_grid.h"
 #include "ui/grid/workspace.h"
@@ -140,8 +141,7 @@ void PlaybackCommands::returnToEditor()
     session_->joypad.reset();
     for (const Failure& message : run.endMessages())
         ShowError(front, message);
-    if (run.PlaybackChanged() &&
-        AskYesNo(front, "Script was changed during playback. Save Changes?", "Script changed")) {
+    if (run.PlaybackChanged() && Ask(front, Questions::SaveEditModeChanges) == Answer::Yes) {
         const Hourglass hourglass;
         run.saveChanges(workspace_.script);
     }

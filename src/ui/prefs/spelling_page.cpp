@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "platform/spelling.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 #include "ui/editing/frmUserDictionaries.h"
 #include "ui/editing/spelling_options.h"
@@ -66,7 +67,7 @@ void btnNewCustomDic_Click(OptionPage& page, QListWidget& list)
 void btnRemoveCustomDic_Click(OptionPage& page, QListWidget& list)
 {
     const QListWidgetItem* entry = list.currentItem();
-    if (!entry || !AskYesNo(&page, "Delete " + entry->text() + " from disk?", "Confirm delete"))
+    if (!entry || Ask(&page, Questions::DeleteUserDictionary, entry->text()) != Answer::Yes)
         return;
     if (Report(&page, DeleteUserDictionary(page.workspace().settings, entry->data(PathRole).toString())))
         delete entry;

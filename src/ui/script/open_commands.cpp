@@ -185,7 +185,7 @@ void OpenCommands::mnuConvToDOS_Click()
                 "File saved as:\r\r" + *copy +
                     "\r\rTABs were converted to single spaces.\rLone CRs and LFs were converted to CRLFs",
                 "File conversion");
-    if (saving_.offerToSave("About to load converted file.\r\r"))
+    if (saving_.offerToSave(Questions::SaveChangesBeforeLoadingConverted))
         OpenScript(*copy);
 }
 

@@ -20,13 +20,12 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
     workspace.commands.bind("mnuDefCredits", this, &SaveCommands::mnuDefCredits_Click);
 }
 
-bool SaveCommands::offerToSave(const QString& preamble)
+bool SaveCommands::offerToSave(const Question& question)
 {
     workspace_.panel.enterTyped();
     if (!workspace_.script.ScriptChanged())
         return true;
-    const Answer answer = AskYesNoCancel(
-        &workspace_.window, preamble + "Current script was changed. Save changes?", "Script changed");
+    const Answer answer = Ask(&workspace_.window, question);
     return answer == Answer::No || (answer == Answer::Yes && mnuSave_Click());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/questions.h"
+
 #include <QObject>
 
 struct Workspace;
@@ -15,7 +17,7 @@ public:
 
     /// Asks whether a changed script is to be saved, and saves it. False when the script must not be thrown
     /// away: the user cancelled, or the save was given up or failed.
-    [[nodiscard]] bool offerToSave(const QString& preamble = {});
+    [[nodiscard]] bool offerToSave(const Question& question = Questions::SaveChanges);
 
 signals:
     void recentFilesChanged();

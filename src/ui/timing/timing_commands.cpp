@@ -5,6 +5,7 @@
 #include "ui/common/frmGauge.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 #include "ui/timing/frmShift.h"
@@ -62,13 +63,9 @@ void TimingCommands::mnuTimer_Click()
 void TimingCommands::mnuDefTimes_Click()
 {
     const Settings& settings = workspace_.settings;
-    const QString question =
-        QString("This will change all Start and End Times so that each event\r"
-                "lasts for the Default Duration (%1 seconds), and there is a gap\r"
-                "between each event equal to the Default Interval (%2 seconds).\r\r"
-                "Do you really want to do this?")
-            .arg(FormatSeconds(settings.DefEventDur), FormatSeconds(settings.DefEventInterval));
-    if (workspace_.script.EventCount() == 0 || !AskYesNo(&workspace_.window, question, "Confirm"))
+    if (workspace_.script.EventCount() == 0 ||
+        Ask(&workspace_.window, Questions::UseDefaultTimings, FormatSeconds(settings.DefEventDur),
+            FormatSeconds(settings.DefEventInterval)) != Answer::Yes)
         return;
     workspace_.panel.EnterGridDetails();
     if (Report(&workspace_.window, WhileBusy([&] { return UseDefaultTimings(workspace_.script, settings); })))
@@ -77,9 +74,8 @@ void TimingCommands::mnuDefTimes_Click()
 
 void TimingCommands::mnuChronoSort_Click()
 {
-    const QString question =
-        "This will re-order all rows into Start Time order.\rDo you really want to do this?";
-    if (workspace_.script.EventCount() <= 1 || !AskYesNo(&workspace_.window, question, "Confirm"))
+    if (workspace_.script.EventCount() <= 1 ||
+        Ask(&workspace_.window, Questions::SortByStartTime) != Answer::Yes)
         return;
     workspace_.panel.EnterGridDetails();
     const Hourglass busy;
