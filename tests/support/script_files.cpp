@@ -5,12 +5,12 @@
 
 #include <QFile>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,8 +157,9 @@ bool AsOrdinaryUser(const std::function<bool()>& check)
     const pid_t child = fork();
     if (child == 0) {
         const uid_t user = OrdinaryUser();
-        const bool became = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
-                                              setresuid(user, user, user) == 0);
+        const bool became =
+            geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
+                               setresuid(user, user, user) == 0);
         _exit(became && check() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;

@@ -5,12 +5,28 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Blank lines and comments may stand before the first section. To the readers a tab is a blank.
+bool IsSectioned(QStringView text)
+{
+    const auto isLineEnd = [](QChar next) { return next == u'\r' || next == u'\n'; };
+    while (!text.isEmpty()) {
+        const auto lineEnd = std::ranges::find_if(text, isLineEnd);
+        const QString line = QStringView(text.cbegin(), lineEnd).toString().replace(u'\t', u' ');
+        const QStringView trimmed = TrimBlanks(line);
+        if (!trimmed.isEmpty() && !trimmed.startsWith(u';'))
+            return SameIgnoringCase(trimmed, u"[Script Info]");
+        text = QStringView(lineEnd == text.cend() ? lineEnd : lineEnd + 1, text.cend());
+    }
+    return false;
+}
+
+} // namespace
+
 Reading ReadOwnFormat(QString text, const ReadContext& context)
 {
-    const auto lineEnd =
-        std::find_if(text.cbegin(), text.cend(), [](QChar next) { return next == u'\r' || next == u'\n'; });
-    const bool sectioned = SameIgnoringCase(TrimBlanks({text.cbegin(), lineEnd}), u"[Script Info]");
-    return (sectioned ? OpenMQL4 : OpenMQL)(std::move(text), context);
+    return (IsSectioned(text) ? OpenMQL4 : OpenMQL)(std::move(text), context);
 }
 
 std::vector<Failure> NoticesOf(const Reading& reading)

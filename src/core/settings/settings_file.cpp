@@ -182,8 +182,8 @@ std::optional<QString> SavedSettingsPath(const AppFolders& folders)
 Failure UnreadableNotice(const AppFolders& folders, const QString& path, const QString& reason)
 {
     const auto savedIn = SavedSettingsPath(folders);
-    return {"The settings file could not be read, so the program starts from its defaults:\r\r" + path + u'\r' +
-                reason + "\r\rThe file is kept as it is, and the settings of this session " +
+    return {"The settings file could not be read, so the program starts from its defaults:\r\r" + path +
+                u'\r' + reason + "\r\rThe file is kept as it is, and the settings of this session " +
                 (savedIn ? "will be saved in\r" + *savedIn : QString("will not be saved.")),
             "Cannot read settings"};
 }

@@ -96,6 +96,36 @@ TEST_F(ReadingTest, AVersionOfAnotherFormatIsPointedOut)
         EXPECT_EQ(read(text).versionNotice.value_or(Failure{}).title, title) << text.toStdString();
 }
 
+TEST_F(ReadingTest, BlankLinesAndCommentsBeforeTheFirstSectionLeaveItSectioned)
+{
+    const QString sectioned =
+        "[Script Info]\r\nScriptType: v4.00\r\n\r\n[V4 Styles]\r\n"
+        "Format: Name, Fontname, Fontsize, PrimaryColour, SecondaryColour, TertiaryColour, BackColour, Bold, "
+        "Italic, BorderStyle, Outline, Shadow, Alignment, MarginL, MarginR, MarginV, AlphaLevel, Encoding\r\n"
+        "Style: Own,Arial,20,1,2,3,4,0,0,1,2,1,2,10,20,30,0,0\r\n\r\n[Events]\r\n"
+        "Format: Marked, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\r\n"
+        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Own,,0000,0000,0000,,Hi\r\n";
+    const std::pair<QString, bool> leads[] = {
+        {"", true},
+        {"\r\n", true},
+        {" \t \n\n\r", true},
+        {"; made by hand\r\n", true},
+        {"\r\n;a\r\n \t; b, c: d\r\n\r\n", true},
+        {"note\r\n", false},
+        {"!: remark\r\n", false},
+        {"ScriptType: v3.00\r\n", false},
+        {"[Events]\r\n", false},
+    };
+    for (const auto& [lead, isSectioned] : leads) {
+        SCOPED_TRACE(lead.toStdString());
+        const Reading reading = read(lead + sectioned);
+        EXPECT_EQ(Rows(reading.contents.events).size() == 1 && !reading.versionNotice, isSectioned);
+        if (isSectioned) {
+            EXPECT_THAT(reading.contents.ScriptStyles, ElementsAre(testing::Field(&StyleDef::Shadow, 1)));
+        }
+    }
+}
+
 TEST_F(ReadingTest, EventLinesOfTheOlderFormat)
 {
     const QString fields = " 0:00:01.00,0:00:02.00,Own,Bo,0001,0002,0003,";

@@ -288,8 +288,8 @@ TEST(SettingsFile, KeepsAFileThatCannotBeReadAndSaysWhereTheSettingsGo)
             const QString savedIn = user.filePath("MARQUI32.INI");
 
             EXPECT_TRUE(AsOrdinaryUser([&] {
-                const AppFolders folders =
-                    programFolderWritable ? AppFolders(program.path()) : AppFolders(program.path(), user.path());
+                const AppFolders folders = programFolderWritable ? AppFolders(program.path())
+                                                                 : AppFolders(program.path(), user.path());
                 Settings settings = TestSettings();
                 const auto notice = ReadIniFile(folders, settings);
                 const QString where = programFolderWritable

@@ -316,6 +316,18 @@ TEST_F(FileCommands, InsertAsksWhenTheEventsAreToStart)
     EXPECT_TRUE(script.ScriptChanged() && settings.RecentFiles.isEmpty());
 }
 
+TEST_F(FileCommands, OpenAndInsertReadAScriptInItsFormatAfterBlankLinesAndComments)
+{
+    open();
+    const QString path = PutFile(file("led.mql"), "\r\n; by hand\r\n\r\n" + QByteArray(OneEvent));
+    openFile(path);
+    dialogs.expectFileDialog(path);
+    dialogs.expectDialog([](QDialog& dialog) { Click(dialog, "btnOK"); });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read !", "Read !"));
+    EXPECT_EQ(script.header().OriginalScript, "Us");
+}
+
 TEST_F(FileCommands, AUnicodeScriptIsSavedInItsOwnByteOrder)
 {
     open();
