@@ -120,25 +120,19 @@ void TimingKeys::toggleMark(PlayItem* item)
 
 void TimingKeys::spaceDown(Hundredths now)
 {
-    // With no preview to move on, a fresh press would only start the same line again.
-    const bool fresh = !std::exchange(spaceIsDown_, true);
-    if (fresh && !run_.settings.PlayPrevTF && startedBySpace_ == run_.CurrentEditItem)
-        moveOn(now);
-    if (!item())
+    if (!item() || (run_.settings.SpaceTiming && held()))
         return;
-
-    if (!run_.settings.SpaceTiming) {
-        StartAt(*item(), now);
-        startedBySpace_ = run_.CurrentEditItem;
-    } else if (!held()) {
+    // A press that starts the line leaves it current until the preview moves on, so pressing again
+    // corrects the same start.
+    if (run_.settings.SpaceTiming)
         SpaceTimingActive_ = true;
-    }
+    else
+        StartAt(*item(), now);
     run_.PlaybackChanged = true;
 }
 
 void TimingKeys::spaceUp(Hundredths now)
 {
-    spaceIsDown_ = false;
     if (!std::exchange(SpaceTimingActive_, false) || !item())
         return;
     StartAt(*item(), now);

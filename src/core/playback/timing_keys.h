@@ -39,6 +39,4 @@ private:
     RunState& run_;
     std::optional<Hundredths> EnterDownTime_;
     bool SpaceTimingActive_ = false;
-    bool spaceIsDown_ = false;
-    std::optional<int> startedBySpace_;
 };

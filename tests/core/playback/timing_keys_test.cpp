@@ -79,17 +79,36 @@ TEST_F(LiveTiming, SpaceShowsTheLineWhileHeldAndStartsItWhenReleased)
     EXPECT_EQ(times(), "450-550 300-400 *500-600");
 }
 
-TEST_F(LiveTiming, SpaceDownStartsOneLineAfterAnotherWithOrWithoutThePreview)
+TEST_F(LiveTiming, SpaceStartsTheLineThatThePreviewOrTheLastReleaseHasMadeCurrent)
 {
-    settings.SpaceTiming = false;
-    for (const bool preview : {true, false}) {
-        settings.PlayPrevTF = preview;
-        playThreeLines();
-        for (int line = 0; line < 2; ++line) {
-            wait(20);
-            press({Vk::Space});
+    const struct {
+        bool spaceUpSetsStart;
+        bool preview;
+        QString times;
+    } cases[] = {
+        {false, false, "154-254 600-700"},
+        {false, true, "102-202 154-254"},
+        {true, false, "110-210 160-260"},
+        {true, true, "110-210 160-260"},
+    };
+    for (const auto& each : cases) {
+        for (const bool directDraw : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << &each - cases << (directDraw ? " DirectDraw" : " picture boxes"));
+            settings.SpaceTiming = each.spaceUpSetsStart;
+            settings.PlayPrevTF = each.preview;
+            settings.UseDirectDraw = directDraw;
+            play({Dialogue(300, 400), Dialogue(600, 700)});
+            Hundredths now = 0;
+            for (const auto& [down, up] : {std::pair{102, 110}, {154, 160}}) {
+                wait(down - now);
+                run->Form_KeyDown(Vk::Space);
+                wait(up - down);
+                run->Form_KeyUp(Vk::Space);
+                now = up;
+            }
+            EXPECT_EQ(times(), each.times);
         }
-        EXPECT_EQ(times(), "20-120 40-140 500-600");
     }
 }
 
