@@ -5,12 +5,28 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QWindow>
 
 namespace {
+
+/// Lets a menu taller than the screen scroll, where the style would break it into columns that run off the
+/// screen.
+class ScrollingMenus : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_Menu_Scrollable ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 [[nodiscard]] bool Fits(QSize size, QSize room)
 {
@@ -27,15 +43,61 @@ QSize RoomFor(const QDialog& dialog)
     return dialog.screen()->availableGeometry().size().shrunkBy(borders);
 }
 
-/// Puts what the dialog's layout holds, but for its button rows, into a `FittingArea`.
+/// A row of buttons, or a column of them, with the spaces between them: what acts on the whole dialog.
+[[nodiscard]] bool OnlyButtons(QLayoutItem& item)
+{
+    if (QWidget* widget = item.widget())
+        return qobject_cast<QPushButton*>(widget) || qobject_cast<QDialogButtonBox*>(widget);
+    if (QLayout* inner = item.layout()) {
+        bool anyButton = false;
+        for (int index = 0; index < inner->count(); ++index) {
+            QLayoutItem& part = *inner->itemAt(index);
+            if (!part.spacerItem() && !OnlyButtons(part))
+                return false;
+            anyButton = anyButton || !part.spacerItem();
+        }
+        return anyButton;
+    }
+    return false;
+}
+
+/// Where a dialog's buttons stand when its content scrolls: the rows below it, the columns beside it.
+struct ButtonRows {
+    QList<QLayoutItem*> below;
+    QList<QLayoutItem*> beside;
+};
+
+/// Takes out of the layout the buttons that end it, and the dialog's button boxes wherever they are.
+ButtonRows TakeButtonRows(QDialog& dialog, QLayout& designed)
+{
+    ButtonRows rows;
+    if (auto* box = qobject_cast<QBoxLayout*>(&designed)) {
+        const bool across = box->direction() == QBoxLayout::LeftToRight;
+        QList<QLayoutItem*>& taken = across ? rows.beside : rows.below;
+        while (box->count() > 0 && OnlyButtons(*box->itemAt(box->count() - 1)))
+            taken.prepend(box->takeAt(box->count() - 1));
+    }
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly)) {
+        if (const int index = designed.indexOf(box); index >= 0)
+            (box->orientation() == Qt::Horizontal ? rows.below : rows.beside) << designed.takeAt(index);
+    }
+    return rows;
+}
+
+void Put(QBoxLayout& layout, QLayoutItem* item)
+{
+    if (QLayout* inner = item->layout())
+        layout.addLayout(inner);
+    else
+        layout.addItem(item);
+}
+
+/// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`.
 void ScrollWhatHasNoRoom(QDialog& dialog)
 {
     QLayout* designed = dialog.layout();
     const QMargins margins = designed->contentsMargins();
-    const QList<QDialogButtonBox*> buttonRows =
-        dialog.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly);
-    for (QDialogButtonBox* row : buttonRows)
-        designed->removeWidget(row);
+    const ButtonRows buttons = TakeButtonRows(dialog, *designed);
     // Made within the dialog, so that the order in which Tab reaches the controls stays.
     auto* content = new QWidget(&dialog);
     content->setLayout(designed);
@@ -43,26 +105,49 @@ void ScrollWhatHasNoRoom(QDialog& dialog)
 
     auto* column = new QVBoxLayout(&dialog);
     column->setContentsMargins(margins);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     auto* area = new FittingArea("fittingArea", content);
-    column->addWidget(area);
+    row->addWidget(area);
     // The dialog is being shown, which would show the area only later, and till then the column would leave
     // no room for it.
     area->show();
-    for (QDialogButtonBox* row : buttonRows)
-        column->addWidget(row);
+    for (QLayoutItem* item : buttons.beside)
+        Put(*row, item);
+    for (QLayoutItem* item : buttons.below)
+        Put(*column, item);
     // The minimums were those of the whole content, which the area now scrolls.
     dialog.setMinimumSize(0, 0);
     column->activate();
 }
 
+[[nodiscard]] int ScrollBarWidth(const QWidget& window)
+{
+    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+}
+
+/// A caption wider than the screen has room for, even once the content scrolls, is broken into lines.
+void WrapWhatIsTooWide(QDialog& dialog, QSize room)
+{
+    const QMargins margins = dialog.layout()->contentsMargins();
+    const int widest = room.width() - margins.left() - margins.right() - ScrollBarWidth(dialog);
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->wordWrap() && label->sizeHint().width() > widest)
+            label->setWordWrap(true);
+    }
+    dialog.layout()->activate();
+}
+
 void FitToScreen(QDialog& dialog)
 {
     const QSize room = RoomFor(dialog);
+    if (dialog.layout())
+        WrapWhatIsTooWide(dialog, room);
     QSize wanted = dialog.size();
     if (!Fits(dialog.minimumSize(), room) && dialog.layout()) {
         ScrollWhatHasNoRoom(dialog);
         // A scroll bar takes room from the other side.
-        const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
+        const int bar = ScrollBarWidth(dialog);
         wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
     }
     if (!Fits(wanted, room))
@@ -88,6 +173,8 @@ FittingArea::FittingArea(const char* name, QWidget* content)
 
 ScreenFit::ScreenFit()
 {
+    if (!dynamic_cast<ScrollingMenus*>(QApplication::style()))
+        QApplication::setStyle(new ScrollingMenus(QApplication::style()->name()));
     QCoreApplication::instance()->installEventFilter(this);
 }
 

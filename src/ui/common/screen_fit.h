@@ -12,8 +12,10 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
 };
 
-/// Keeps every dialog of the program within the screen's available geometry. A dialog whose layout needs more
-/// room shows its content in a `FittingArea`, with its button rows below it, always in sight.
+/// Keeps every dialog and menu of the program within the screen's available geometry. A caption wider than
+/// the screen is broken into lines. A dialog whose layout needs more room shows its content in a
+/// `FittingArea`, with its buttons always in sight: those that end its layout, below the area or beside it as
+/// the layout runs, and its button boxes. A menu taller than the screen scrolls.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

@@ -5,6 +5,7 @@
 #include "ui/common/widgets.h"
 #include "ui/grid/single_line.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -52,20 +53,28 @@ void frmBatchReplace::layOut(QCheckBox* chkAutoRun, QPushButton* btnAdd, QPushBu
     List1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     List1_->setMinimumWidth(longestLineWithScrollBar * List1_->fontMetrics().horizontalAdvance(u'0'));
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout;
     grid->addWidget(LabelFor(txtSearch_, "&Search all Text fields for:"), 0, 0);
     grid->addWidget(txtSearch_, 0, 1);
     grid->addWidget(LabelFor(txtReplace_, "Replace &With:"), 1, 0);
     grid->addWidget(txtReplace_, 1, 1);
     grid->addWidget(chkCase_, 0, 2);
     grid->addWidget(chkEntire_, 1, 2);
-    grid->addWidget(btnAdd, 2, 2);
-    grid->addWidget(btnReplace_, 3, 2);
-    grid->addWidget(btnDelete_, 4, 2);
-    grid->addWidget(List1_, 2, 0, 4, 2);
-    grid->addWidget(chkAutoRun, 6, 0, 1, 2);
-    grid->addWidget(btnClose, 6, 2);
-    grid->setRowStretch(5, 1);
+    grid->addWidget(List1_, 2, 0, 1, 3);
+    grid->addWidget(chkAutoRun, 3, 0, 1, 3);
+    grid->setRowStretch(2, 1);
+
+    // Beside the fields and the list, so that they stay in sight when the rest has to scroll.
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnAdd);
+    buttons->addWidget(btnReplace_);
+    buttons->addWidget(btnDelete_);
+    buttons->addStretch();
+    buttons->addWidget(btnClose);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(grid, 1);
+    columns->addLayout(buttons);
     btnAdd->setDefault(true);
 }
 

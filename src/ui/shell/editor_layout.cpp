@@ -76,15 +76,19 @@ void EditorLayout::fitRegions()
 {
     EventGrid& grid = workspace_.grid;
     Settings& settings = workspace_.settings;
-    const int shared = height() - workspace_.panel.sizeHint().height() -
-                       workspace_.preview.heightForPreview(0) - linGrid_->height() -
-                       pnlStatus_->sizeHint().height();
-    const int mostPreview = shared - grid.heightForRows(fewestGridRows_);
-    settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, mostPreview), grid.RowHeight());
+    const int fixed = workspace_.panel.sizeHint().height() + workspace_.preview.heightForPreview(0) +
+                      linGrid_->height() + pnlStatus_->sizeHint().height();
+    // What the split spinner leaves the preview, and what a small window leaves the grid.
+    const int leastPreview = 2 * grid.RowHeight();
+    const int leastGrid = grid.heightForRows(fewestGridRows_);
+    // Where the window is lower still, the regions keep these heights, and the window scrolls.
+    setMinimumHeight(fixed + leastPreview + leastGrid);
+    const int shared = std::max(height(), minimumHeight()) - fixed;
+    settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, shared - leastGrid), leastPreview);
     const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / grid.RowHeight();
 
     workspace_.preview.setMaximumHeight(workspace_.preview.heightForPreview(settings.PreviewHeight));
-    grid.setMaximumHeight(grid.heightForRows(std::max(gridRows, 1)));
+    grid.setMaximumHeight(grid.heightForRows(gridRows));
     layout()->activate();
 }
 

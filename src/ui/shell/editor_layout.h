@@ -6,7 +6,8 @@ class QLabel;
 struct Workspace;
 
 /// The main window below its toolbar: edit panel, preview, grid and status panel. The preview has the height
-/// that the user gave it as far as there is room, and the grid takes the rest in whole rows.
+/// that the user gave it as far as there is room, and the grid takes the rest in whole rows. Neither becomes
+/// lower than the split spinner leaves it; a window too low for that scrolls.
 class EditorLayout : public QWidget {
 public:
     explicit EditorLayout(Workspace& workspace);

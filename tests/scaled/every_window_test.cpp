@@ -1,0 +1,148 @@
+#include "core/textlayout/layout.h"
+#include "support/every_window.h"
+#include "support/printers.h"
+#include "ui/common/screen_fit.h"
+#include "ui/grid/event_grid.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gmock/gmock.h>
+
+// These run on a screen of 1024 by 768 or 800 by 600 at a scale of 200%, and so on one of 512 by 384 or
+// 400 by 300 points.
+
+namespace {
+
+/// Whether all of the control is on the screen: within each of the widgets that hold it, such as a scroll
+/// area's viewport, and within the screen.
+bool InSight(const QWidget& control)
+{
+    QRect shown = control.rect();
+    for (const QWidget* inner = &control; !inner->isWindow(); inner = inner->parentWidget()) {
+        shown.translate(inner->pos());
+        if (!inner->parentWidget()->rect().contains(shown))
+            return false;
+    }
+    const QWidget& window = *control.window();
+    return window.screen()->availableGeometry().contains(shown.translated(window.geometry().topLeft()));
+}
+
+/// A button that ends the dialog: its default one, or one that answers it.
+bool Answers(const QPushButton& button)
+{
+    static const QStringList answers = {"OK", "Cancel", "Close", "&Close"};
+    return button.isDefault() || answers.contains(button.text());
+}
+
+/// The buttons and captions that cannot be seen whole. Those in a part of the window that scrolls need only
+/// fit in it, so that scrolling shows them whole; but never a button that answers the dialog.
+QStringList OutOfSight(const QWidget& window)
+{
+    QStringList hidden;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<const QPushButton*>(control);
+        const auto* label = qobject_cast<const QLabel*>(control);
+        // Text that is broken into lines is no caption, but a box of its own.
+        if (!control->isVisibleTo(&window) || !(button || (label && !label->wordWrap())))
+            continue;
+        const QScrollArea* area = nullptr;
+        for (const QWidget* outer = control->parentWidget(); outer && !area; outer = outer->parentWidget())
+            area = dynamic_cast<const FittingArea*>(outer);
+        // A caption that a layout has made wider than it needs is only as wide as its text.
+        const QSize needed = control->minimumSizeHint().boundedTo(control->size());
+        const bool reachable = area && !(button && Answers(*button)) &&
+                               area->viewport()->size().expandedTo(needed) == area->viewport()->size();
+        if (!reachable && !InSight(*control))
+            hidden << window.windowTitle() + ": " + (label ? label->text() : button->text());
+    }
+    return hidden;
+}
+
+Settings ForThisScreen()
+{
+    Settings settings = TestSettings();
+    settings.ScrnSize = 0; // maximised
+    return settings;
+}
+
+} // namespace
+
+TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInSight)
+{
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QRect screen = window.screen()->availableGeometry();
+    QStringList misfits;
+    QStringList hidden;
+    QStringList clipped;
+    const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
+        if (!screen.contains(dialog.frameGeometry()))
+            misfits << dialog.windowTitle();
+        hidden << OutOfSight(dialog);
+        clipped << ClippedCaptions(dialog);
+    });
+    EXPECT_GT(seen.size(), 40) << seen.join(", ").toStdString();
+    hidden.removeDuplicates();
+    clipped.removeDuplicates();
+    misfits.removeDuplicates();
+    EXPECT_THAT(misfits, testing::IsEmpty());
+    EXPECT_THAT(hidden, testing::IsEmpty());
+    EXPECT_THAT(clipped, testing::IsEmpty());
+}
+
+TEST(AtTwiceTheSize, EveryMenuStaysOnTheScreenInOneColumn)
+{
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QRect screen = window.screen()->availableGeometry();
+    const QList<QMenu*> menus = EveryMenu(window);
+    EXPECT_GE(menus.size(), 13);
+    for (QMenu* menu : menus) {
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_TRUE(screen.contains(menu->geometry())) << menu->title().toStdString();
+        QList<int> columns;
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->isVisible() &&
+                !columns.contains(menu->actionGeometry(item).x()))
+                columns << menu->actionGeometry(item).x();
+        EXPECT_EQ(columns.size(), 1) << menu->title().toStdString();
+        menu->hide();
+    }
+}
+
+TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
+{
+    ShownMainWindow shown(ForThisScreen());
+    frmMain& window = shown.window;
+    window.ArrangeMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
+    const auto& grid = *window.findChild<EventGrid*>("Grid1");
+    EXPECT_GE(grid.RowsPerPage(), 2);
+    EXPECT_EQ(grid.height(), grid.heightForRows(grid.RowsPerPage()));
+    FontCache fonts;
+    const SubtitleLayout subtitle = LayoutSubtitle(u"Line", shown.settings.LocalStyles.front(),
+                                                   {.frameWidth = shown.settings.PlayResX}, fonts);
+    EXPECT_GE(window.findChild<QWidget*>("pnlPreview")->height(), subtitle.Height);
+    for (const char* mode : {"mnuKaraokeMode", "mnuWavTime"}) {
+        window.findChild<QAction*>(mode)->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
+        window.findChild<QAction*>(mode)->trigger();
+    }
+}
