@@ -1,5 +1,8 @@
 #include "support/every_window.h"
 
+#include "platform/spelling.h"
+#include "support/sandbox.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -85,6 +88,12 @@ private:
     int depth_ = 0;
 };
 
+Settings WithDictionary(Settings settings)
+{
+    settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
+    return settings;
+}
+
 } // namespace
 
 QStringList ClippedCaptions(const QWidget& window)
@@ -136,8 +145,9 @@ QList<QMenu*> EveryMenu(const frmMain& window)
     return menus;
 }
 
-ShownMainWindow::ShownMainWindow(Settings chosen) : settings(std::move(chosen))
+ShownMainWindow::ShownMainWindow(Settings chosen) : settings(WithDictionary(std::move(chosen)))
 {
-    Load(script, {Dialogue(100, 300), Dialogue(400, 600)});
+    // A word that is misspelt opens the spelling dialog.
+    Load(script, {Dialogue(100, 300, "Lnie"), Dialogue(400, 600)});
     window.show();
 }

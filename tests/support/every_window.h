@@ -23,7 +23,7 @@ QStringList LookAtEveryDialog(frmMain& window, const std::function<void(QDialog&
 /// Every menu of the menu bar, with their submenus.
 [[nodiscard]] QList<QMenu*> EveryMenu(const frmMain& window);
 
-/// The main window over a script of two events, shown.
+/// The main window over a script of two events, shown, with a dictionary to check them against.
 struct ShownMainWindow {
     explicit ShownMainWindow(Settings chosen = TestSettings());
 
