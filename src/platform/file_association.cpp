@@ -4,6 +4,8 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
@@ -14,15 +16,25 @@ namespace {
 using Done = std::function<void(Result<void>)>;
 
 constexpr QLatin1StringView MimeType("application/x-marquill-script");
+constexpr QLatin1StringView DesktopName("marquill");
 constexpr QLatin1StringView EntryName("marquill.desktop");
+constexpr QLatin1StringView WindowClass("marqui32");
+constexpr QLatin1StringView Icon(":/logo.svg");
 
-/// The weight is above the usual 50, so that the extension is ours even where another type claims it.
+/// The glob's weight is above the usual 50, so that the extension is ours even where another type claims it.
+/// Other programs' scripts begin with the same section, so the contents are ours only with the comment that
+/// our writer puts on the next line; its priority is above theirs, and below that of a glob.
 constexpr QLatin1StringView MimePackage(R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
   <mime-type type="%1">
     <comment>Marquill 4</comment>
     <sub-class-of type="text/plain"/>
     <glob pattern="*.mql" weight="80"/>
+    <magic priority="60">
+      <match type="string" value="[Script Info]" offset="0:3">
+        <match type="string" value="; This is a Marquill " offset="13:20"/>
+      </match>
+    </magic>
   </mime-type>
 </mime-info>
 )");
@@ -31,9 +43,11 @@ constexpr QLatin1StringView DesktopEntry(R"([Desktop Entry]
 Type=Application
 Name=Marquill
 Comment=Edit and play timed subtitle scripts
-Exec=%1 %f
+Icon=%1
+Exec=%2 %f
+StartupWMClass=%3
 Categories=AudioVideo;AudioVideoEditing;
-MimeType=%2;
+MimeType=%4;
 )");
 
 /// The path as one word of an Exec line, which is unescaped twice: as a text, then as a command.
@@ -52,10 +66,10 @@ tl::unexpected<Failure> NotAssociated(const QString& reason)
     return Fail("Marquill could not be associated with .mql files.\r" + reason);
 }
 
-Result<void> Install(const QString& path, const QString& text)
+Result<void> Install(const QString& path, QByteArrayView bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
-    if (const auto written = WriteFile(path, text.toUtf8()); !written)
+    if (const auto written = WriteFile(path, bytes); !written)
         return NotAssociated(path + ": " + written.error().text);
     return {};
 }
@@ -75,6 +89,13 @@ void RunInTurn(Processes& processes, QList<ProgramCall> calls, QObject& owner, c
 
 } // namespace
 
+void IdentifyProgram()
+{
+    QGuiApplication::setApplicationName(WindowClass);
+    QGuiApplication::setDesktopFileName(DesktopName);
+    QGuiApplication::setWindowIcon(QIcon(Icon));
+}
+
 bool IsFileTypeKnown()
 {
     return !QMimeDatabase().mimeTypesForFileName("script.mql").isEmpty();
@@ -83,10 +104,17 @@ bool IsFileTypeKnown()
 void AssociateFileType(Devices& devices, QObject& owner, const Done& done)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString entry = DesktopEntry.arg(ExecWord(devices.folders.shipped("marqui32")), MimeType);
-    const auto installed = Install(data + "/applications/" + EntryName, entry).and_then([&] {
-        return Install(data + "/mime/packages/marquill.xml", MimePackage.arg(MimeType));
-    });
+    const QString entry =
+        DesktopEntry.arg(DesktopName, ExecWord(devices.folders.shipped("marqui32")), WindowClass, MimeType);
+    // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
+    const QString icon = data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg";
+    const auto installed =
+        Install(data + "/applications/" + EntryName, entry.toUtf8())
+            .and_then([] { return ReadFile(Icon); })
+            .and_then([&](const QByteArray& drawing) { return Install(icon, drawing); })
+            .and_then([&] {
+                return Install(data + "/mime/packages/marquill.xml", MimePackage.arg(MimeType).toUtf8());
+            });
     if (!installed)
         return done(installed);
 

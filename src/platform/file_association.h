@@ -7,6 +7,10 @@
 class QObject;
 struct Devices;
 
+/// Gives the program's windows the class and the icon that its desktop entry names, so that the desktop shows
+/// them with its launcher.
+void IdentifyProgram();
+
 /// Whether the desktop knows the extension ".mql", as ours or as another program's.
 [[nodiscard]] bool IsFileTypeKnown();
 

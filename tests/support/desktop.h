@@ -21,6 +21,9 @@ public:
     /// A file in the program folder, such as "MARQUI32.INI".
     [[nodiscard]] QString path(const QString& name) const;
 
+    /// The home folder of everything that runs on this desktop.
+    [[nodiscard]] QString home() const { return folder_.path(); }
+
     /// Starts the program, and waits until the splash has gone and the main window has the keyboard. The
     /// variables given add to the desktop's own.
     void start(const QStringList& arguments = {}, const QProcessEnvironment& variables = {});
@@ -47,11 +50,13 @@ public:
     /// What is on the screen now, without the pointer.
     [[nodiscard]] QImage grab() const;
 
+    /// Starts another program on this desktop, in its home folder and with its variables.
+    void run(QProcess& process, const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& variables = {}) const;
+
 private:
     void startServer(QSize screen);
     void startWindowManager();
-    void run(QProcess& process, const QString& program, const QStringList& arguments,
-             const QProcessEnvironment& variables = {}) const;
 
     QTemporaryDir folder_;
     QString display_;

@@ -105,7 +105,7 @@ QString CommandLinePath(const QStringList& arguments)
 
 int RunProgram(const QStringList& arguments)
 {
-    QApplication::setWindowIcon(QIcon(":/logo.svg"));
+    IdentifyProgram();
     if (!Report(nullptr, CheckFonts()))
         return EXIT_FAILURE;
     frmSplash splash;

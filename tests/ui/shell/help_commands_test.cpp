@@ -5,9 +5,11 @@
 #include "support/stand_in_program.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -60,6 +62,45 @@ TEST_F(HelpMenu, AssociationLetsTheDesktopOpenAScriptFromAnyProgramFolder)
     Ask("gio", {"open", file});
     ASSERT_TRUE(program.waitForRuns(1));
     EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}));
+
+    // The launcher's icon, looked up as the desktop does, in the theme that all others fall back on.
+    const QString launcher = ReadFile(entry).value();
+    EXPECT_TRUE(launcher.contains("\nIcon=marquill\n")) << qPrintable(launcher);
+    QIcon::setThemeSearchPaths(QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
+                                                         QStandardPaths::LocateDirectory));
+    QIcon::setThemeName("hicolor");
+    EXPECT_FALSE(QIcon::fromTheme("marquill").isNull());
+}
+
+TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionOrTheirFirstLinesAndNoOthers)
+{
+    open();
+    associate("now associated");
+
+    constexpr auto Ours = "application/x-marquill-script";
+    const struct {
+        const char* name;
+        const char* text;
+        bool ours;
+    } files[] = {
+        {"show.mql", "[Script Info]\r\n", true},
+        {"show.mql", "plain words\n", true},
+        {"saved", "\xEF\xBB\xBF[Script Info]\r\n; This is a Marquill v4 script.\r\n", true},
+        {"saved", "[Script Info]\n; This is a Marquill v4 script.\n", true},
+        {"other", "[Script Info]\r\nTitle: another program's\r\n", false},
+        {"settings.ini", "[Script Info]\r\n", false},
+        {"notes.txt", "[Script Info]\r\n; This is a Marquill v4 script.\r\n", false},
+    };
+    for (const auto& [name, text, ours] : files) {
+        const QTemporaryDir place;
+        const QString file = place.filePath(name);
+        ASSERT_TRUE(WriteFile(file, text));
+        // The desktop's own opener, and the one that the desktops without one use.
+        const QString byGlib = Ask("gio", {"info", "-a", "standard::content-type", file});
+        const QString byXdg = Ask("xdg-mime", {"query", "filetype", file});
+        EXPECT_EQ(byGlib.endsWith(Ours), ours) << name << ": " << text << qPrintable(byGlib);
+        EXPECT_EQ(byXdg == Ours, ours) << name << ": " << text << qPrintable(byXdg);
+    }
 }
 
 TEST_F(HelpMenu, AnAssociationThatFailsIsReported)

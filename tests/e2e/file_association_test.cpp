@@ -1,0 +1,87 @@
+#include "platform/files.h"
+#include "support/desktop.h"
+#include "support/sandbox.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr auto ScriptType = "application/x-marquill-script";
+
+/// What a program of the desktop prints.
+QString Output(const Desktop& desktop, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    desktop.run(process, program, arguments);
+    EXPECT_TRUE(process.waitForFinished()) << qPrintable(program);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+/// The value of a key of the program's desktop entry.
+QString EntryValue(const Desktop& desktop, const QString& key)
+{
+    const QString entry =
+        ReadFile(desktop.home() + "/.local/share/applications/marquill.desktop").value_or("");
+    return QRegularExpression("^" + key + "=(.*)$", QRegularExpression::MultilineOption)
+        .match(entry)
+        .captured(1);
+}
+
+bool ProgramShows(const Desktop& desktop)
+{
+    return !desktop.xdotool({"search", "--class", "^marqui32$"}).isEmpty();
+}
+
+TEST(Program, RegistersItsScriptsSoThatEveryDesktopOpensThemInIt)
+{
+    Desktop desktop;
+    const QString script = desktop.path("show.mql");
+    ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
+    desktop.start();
+    // The first start registers the type soon after the window is up.
+    EXPECT_TRUE(WaitUntil([&] {
+        return Output(desktop, "xdg-mime", {"query", "filetype", script}) == ScriptType;
+    }));
+    desktop.press({"alt+f", "x"});
+    EXPECT_EQ(desktop.waitForExit(), 0);
+
+    // The launcher's icon is installed, and its windows are known by the class it names.
+    const QString icon = EntryValue(desktop, "Icon");
+    EXPECT_TRUE(QFile::exists(desktop.home() + "/.local/share/icons/hicolor/scalable/apps/" + icon + ".svg"))
+        << qPrintable(icon);
+    const QString windowClass = EntryValue(desktop, "StartupWMClass");
+
+    const struct {
+        QStringList command;
+        QString desktopEnvironment; ///< Empty for none, where the opener finds the handler itself.
+    } openers[] = {
+        {{"xdg-open"}, ""},
+        {{"xdg-open"}, "GNOME"},
+        {{"xdg-open"}, "XFCE"},
+        {{"gio", "open"}, ""},
+    };
+    for (const auto& [command, environment] : openers) {
+        SCOPED_TRACE(qPrintable(command.join(' ') + " on " + environment));
+        QProcessEnvironment variables;
+        if (!environment.isEmpty())
+            variables.insert("XDG_CURRENT_DESKTOP", environment);
+        QProcess opener;
+        desktop.run(opener, command.first(), command.mid(1) << script, variables);
+        desktop.waitForWindow("show.mql");
+
+        const QString window = desktop.xdotool({"getactivewindow"});
+        EXPECT_EQ(Output(desktop, "xprop", {"-notype", "-id", window, "WM_CLASS"}),
+                  QString("WM_CLASS = \"%1\", \"%1\"").arg(windowClass));
+        EXPECT_THAT(Output(desktop, "xprop", {"-id", window, "_NET_WM_ICON"}).toStdString(),
+                    testing::HasSubstr("Icon ("));
+
+        desktop.press({"alt+f", "x"});
+        EXPECT_TRUE(WaitUntil([&] { return !ProgramShows(desktop); }));
+        EXPECT_TRUE(opener.state() == QProcess::NotRunning || opener.waitForFinished());
+        EXPECT_EQ(opener.exitCode(), 0);
+    }
+}
+
+} // namespace
