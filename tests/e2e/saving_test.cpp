@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +52,44 @@ TEST(Program, ReportsASaveOntoAFullDiskOrAReadOnlyOneAndKeepsTheOldFiles)
     desktop.press({"Return"});
     EXPECT_EQ(desktop.waitForExit(), 0);
     EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
+}
+
+TEST(Program, SavesAScriptWithItsOwnerModeNamesAndAttributesAndLeavesOneThatMayNotBeWritten)
+{
+    const QTemporaryDir folder;
+    const QString script = folder.filePath("tour.mql");
+    const QString otherName = folder.filePath("shared.mql");
+    ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
+    const QByteArray native = QFile::encodeName(script);
+    ASSERT_EQ(link(native.constData(), QFile::encodeName(otherName).constData()), 0);
+    ASSERT_EQ(chmod(native.constData(), 0640), 0);
+    if (CanGiveFilesAway()) {
+        ASSERT_EQ(chown(native.constData(), OrdinaryUser(), OrdinaryUser()), 0);
+    }
+    // A file system without attributes keeps none, and then there is nothing to lose.
+    (void)setxattr(native.constData(), "user.note", "kept", 4, 0);
+    const FileKind before = KindOf(script);
+
+    Desktop desktop;
+    desktop.start({script});
+    desktop.waitForWindow("tour.mql");
+    const auto edit = [&](const QString& text) {
+        desktop.press({"ctrl+a"});
+        desktop.type(text);
+        desktop.press({"Return", "F2"});
+    };
+    edit("Kept");
+    ASSERT_TRUE(WaitUntil([&] { return BytesOf(otherName).contains(",Kept\r\n"); }));
+    EXPECT_EQ(BytesOf(script), BytesOf(otherName));
+    EXPECT_EQ(KindOf(script), before);
+
+    ASSERT_EQ(chmod(native.constData(), 0444), 0);
+    const QByteArray saved = BytesOf(script);
+    edit("Refused");
+    desktop.waitForWindow("Cannot save");
+    desktop.press({"Return"});
+    desktop.waitForWindow("tour.mql");
+    EXPECT_EQ(BytesOf(script), saved);
 }
 
 } // namespace

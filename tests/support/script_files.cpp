@@ -12,7 +12,9 @@
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -68,6 +70,32 @@ QStringList Rows(const std::vector<EventRow>& events)
     for (const EventRow& event : events)
         rows += QString::fromStdString(testing::PrintToString(event));
     return rows;
+}
+
+void PrintTo(const FileKind& kind, std::ostream* out)
+{
+    *out << "owner " << kind.owner << ", group " << kind.group << ", mode " << std::oct << kind.mode
+         << std::dec << ", " << kind.links << " links";
+    for (const auto& [name, value] : kind.attributes)
+        *out << ", " << name.toStdString() << '=' << value.toHex().toStdString();
+}
+
+FileKind KindOf(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat file {};
+    if (stat(native.constData(), &file) != 0)
+        return {};
+    FileKind kind{file.st_uid, file.st_gid, file.st_mode & 07777, file.st_nlink, {}};
+    QByteArray names(qMax(listxattr(native.constData(), nullptr, 0), ssize_t{0}), 0);
+    names.truncate(qMax(listxattr(native.constData(), names.data(), names.size()), ssize_t{0}));
+    for (const QByteArray& name : names.split('\0'))
+        if (!name.isEmpty()) {
+            QByteArray value(qMax(getxattr(native.constData(), name.constData(), nullptr, 0), ssize_t{0}), 0);
+            getxattr(native.constData(), name.constData(), value.data(), value.size());
+            kind.attributes[name] = value;
+        }
+    return kind;
 }
 
 FullDisk::FullDisk(quint64 room) : usualRoom_(LimitFileSize(room))
@@ -152,14 +180,14 @@ uint OrdinaryUser()
     return geteuid() == 0 ? nobody : geteuid();
 }
 
-bool AsOrdinaryUser(const std::function<bool()>& check)
+bool AsOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups)
 {
     const pid_t child = fork();
     if (child == 0) {
         const uid_t user = OrdinaryUser();
         const bool became =
-            geteuid() != 0 || (setgroups(0, nullptr) == 0 && setresgid(user, user, user) == 0 &&
-                               setresuid(user, user, user) == 0);
+            geteuid() != 0 || (setgroups(groups.size(), groups.data()) == 0 &&
+                               setresgid(user, user, user) == 0 && setresuid(user, user, user) == 0);
         _exit(became && check() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     int status = 0;

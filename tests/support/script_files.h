@@ -3,6 +3,9 @@
 #include "support/scripts.h"
 
 #include <QTemporaryDir>
+#include <sys/types.h>
+
+#include <map>
 
 #include <functional>
 
@@ -21,6 +24,21 @@ QString PutFile(const QString& path, const QByteArray& bytes);
 
 /// A row's cells, each followed by "|".
 [[nodiscard]] QStringList Rows(const std::vector<EventRow>& events);
+
+/// What a file is besides its text.
+struct FileKind {
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    nlink_t links = 0;
+    std::map<QByteArray, QByteArray> attributes;
+
+    bool operator==(const FileKind&) const = default;
+    friend void PrintTo(const FileKind& kind, std::ostream* out);
+};
+
+/// An empty FileKind for a file that is not there.
+[[nodiscard]] FileKind KindOf(const QString& path);
 
 /// While it lives, this process cannot write more than so many bytes to a file, as if the disk were full.
 class FullDisk {
@@ -69,8 +87,9 @@ private:
 };
 
 /// Runs the check in a process of its own as a user who is not root, and gives whether it held. Root reads
-/// whatever it likes, so a file that cannot be read needs another user.
-[[nodiscard]] bool AsOrdinaryUser(const std::function<bool()>& check);
+/// whatever it likes, so a file that cannot be read needs another user. Root makes the user a member of the
+/// groups too.
+[[nodiscard]] bool AsOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups = {});
 
 /// Who AsOrdinaryUser runs as, and whether files can be given to others, as only root may.
 [[nodiscard]] uint OrdinaryUser();

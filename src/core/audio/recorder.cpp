@@ -96,12 +96,12 @@ Result<void> Recorder::save(const QString& path, Progress& progress) const
     QFile samples(spool_->fileName());
     if (!samples.open(QIODevice::ReadOnly))
         return Fail(SaveFailed({samples.errorString()}));
-    QSaveFile file(path);
-    return OpenUnbuffered(file, QIODevice::WriteOnly)
-        .and_then([&] { return WriteAll(file, TimingWavHeader(rate_, static_cast<quint32>(sampleCount_))); })
-        .and_then([&] { return CopyBytes(samples, file, sampleCount_, progress); })
-        .and_then([&] { return WriteAll(file, QByteArray(sampleCount_ % 2, 0)); })
-        .and_then([&] { return Commit(file); })
+    return ReplaceFile(path,
+                       [&](QFileDevice& file) {
+                           return WriteAll(file, TimingWavHeader(rate_, static_cast<quint32>(sampleCount_)))
+                               .and_then([&] { return CopyBytes(samples, file, sampleCount_, progress); })
+                               .and_then([&] { return WriteAll(file, QByteArray(sampleCount_ % 2, 0)); });
+                       })
         .map_error(SaveFailed);
 }
 

@@ -187,7 +187,11 @@ TEST_F(ScriptFileTest, AFailedSaveSaysWhyAndLeavesTheOldFile)
         const FullDisk full(100);
         return SaveScript(target, {}, settings, folders, progress).error().text;
     };
-    EXPECT_TRUE(failure(folder.filePath("none/a.mql")).startsWith("Cannot Save - Bad Filename"));
+    const QString readOnly = PutFile(folder.filePath("read-only.mql"), "old");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    for (const QString& unopened : {folder.filePath("none/a.mql"), readOnly})
+        EXPECT_TRUE(failure(unopened).startsWith("Cannot Save - Bad Filename")) << unopened.toStdString();
+    EXPECT_EQ(BytesOf(readOnly), "old");
     EXPECT_TRUE(failure(path).startsWith("The file could not be written"));
     EXPECT_TRUE(failure(path).endsWith(QString("\r") + std::strerror(EFBIG)));
     EXPECT_EQ(BytesOf(path), "old");
