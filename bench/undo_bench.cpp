@@ -4,7 +4,11 @@
 #include "core/timing/spacing.h"
 #include "core/timing/timer_speed.h"
 #include "measure.h"
-#include "support/scripts.h"
+#include "support/editor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTableView>
 
 #include <malloc.h>
 
@@ -88,6 +92,73 @@ void UndoWholeScriptSteps(benchmark::State& state)
     }
 }
 
+/// Counts the times a widget is painted.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        painted += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+/// From the key until the widget has been painted again, with all else that the same update paints.
+double KeyToRepaint(Qt::Key key, QWidget& painted)
+{
+    constexpr int MostMilliseconds = 10'000;
+    const PaintCounter counter(painted);
+    QElapsedTimer waited;
+    return Milliseconds([&] {
+        Press(key, Qt::ControlModifier);
+        waited.start();
+        while (counter.painted == 0 && waited.elapsed() < MostMilliseconds)
+            QCoreApplication::processEvents();
+    });
+}
+
+/// Ctrl+Z and Ctrl+Y on the last of a few whole-script steps, a Shift of every row, in the real window with
+/// overlap flagging on, from the key until the grid has been painted again. The floor is the recount of
+/// the overlaps, as above.
+void UndoRedoRepainted(benchmark::State& state)
+{
+    constexpr int Steps = 4;
+    Editor editor;
+    editor.settings.FlagOverlaps = editor.settings.FlagCollisions = true;
+    std::vector<EventRow> events = ManyEvents(Events);
+    std::ranges::reverse(events);
+    editor.open(std::move(events));
+    editor.window->resize(1024, 768);
+    for (int step = 0; step < Steps; ++step)
+        RunCommand(editor.script, editor.settings, step);
+    QCoreApplication::processEvents();
+    QWidget& grid = *editor.control<QTableView>("Grid1").viewport();
+
+    double bestUndo = std::numeric_limits<double>::infinity();
+    double bestRedo = bestUndo;
+    double bestFloor = bestUndo;
+    for ([[maybe_unused]] auto round : state) {
+        OverlapTable recount;
+        bestFloor =
+            std::min(bestFloor, Milliseconds([&] { recount.RebuildOverlapTable(editor.script.events()); }));
+        const double undo = KeyToRepaint(Qt::Key_Z, grid);
+        const double redo = KeyToRepaint(Qt::Key_Y, grid);
+        bestUndo = std::min(bestUndo, undo);
+        bestRedo = std::min(bestRedo, redo);
+        state.SetIterationTime((undo + redo) / 1000);
+    }
+    if (editor.script.history().nextRedo())
+        return state.SkipWithError("The step was not redone");
+    state.counters["undo_ms"] = bestUndo;
+    state.counters["redo_ms"] = bestRedo;
+    state.counters["floor_ms"] = bestFloor;
+    state.counters["ratio"] = std::max(bestUndo, bestRedo) / bestFloor;
+}
+
 } // namespace
 
 BENCHMARK(UndoWholeScriptSteps)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoRedoRepainted)->Apply(FewRounds);

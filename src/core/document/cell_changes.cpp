@@ -124,6 +124,7 @@ bool CellChanges::add(int row, const EventRow& before, const EventRow& after)
         if (Differs(before, after, Cells[index]))
             changed |= quint64{1} << index;
 
+    ++rows_;
     PutNumber(packed_, row - std::exchange(lastRow_, row));
     PutNumber(packed_, changed);
     for (size_t index = 0; index < Cells.size(); ++index)

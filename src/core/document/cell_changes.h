@@ -21,6 +21,9 @@ public:
     /// Gives every Style cell kept the name that `rename` makes of it.
     void renameStyles(const std::function<void(QString& style)>& rename);
 
+    /// How many rows have cells kept.
+    [[nodiscard]] int rows() const { return rows_; }
+
     /// What the record holds, in bytes.
     [[nodiscard]] size_t memory() const;
 
@@ -40,4 +43,5 @@ private:
 
     Packed packed_;
     int lastRow_ = -1;
+    int rows_ = 0;
 };

@@ -4,10 +4,46 @@
 
 namespace {
 
+bool HasAlignmentCode(QStringView text)
+{
+    // The backslash alone is found many characters at a time.
+    for (qsizetype at = text.indexOf(u'\\'); at >= 0; at = text.indexOf(u'\\', at + 1))
+        if (text.sliced(at + 1).startsWith(u'a'))
+            return true;
+    return false;
+}
+
 bool StandsAtStylesPlace(const EventRow& event)
 {
     return event.MgnL.value() == 0 && event.MgnR.value() == 0 && event.MgnV.value() == 0 &&
-           !event.Text.contains(u"\\a");
+           !HasAlignmentCode(event.Text);
+}
+
+/// Sorts a sequence that is made of a few sorted runs, such as the rows of a script into which rows were
+/// pasted, by merging the runs in linear time for each halving of their number; any other by std::sort.
+template <typename Less>
+void SortRuns(std::vector<int>& items, Less less)
+{
+    constexpr size_t MostRunsToMerge = 64;
+    using Iterator = std::vector<int>::iterator;
+    std::vector<Iterator> ends;
+    for (auto run = items.begin(); run != items.end();) {
+        run = std::is_sorted_until(run, items.end(), less);
+        ends.push_back(run);
+        if (ends.size() > MostRunsToMerge)
+            return std::sort(items.begin(), items.end(), less);
+    }
+    while (ends.size() > 1) {
+        std::vector<Iterator> merged;
+        auto begin = items.begin();
+        for (size_t run = 0; run + 1 < ends.size(); run += 2) {
+            std::inplace_merge(begin, ends[run], ends[run + 1], less);
+            begin = merged.emplace_back(ends[run + 1]);
+        }
+        if (ends.size() % 2 == 1)
+            merged.push_back(ends.back());
+        ends = std::move(merged);
+    }
 }
 
 } // namespace
@@ -16,6 +52,7 @@ void OverlapTable::RebuildOverlapTable(std::span<const EventRow> events)
 {
     entries_.clear();
     placeOfStyle_.clear();
+    lastStyle_ = {};
     entries_.reserve(events.size());
     for (const EventRow& event : events)
         entries_.push_back(describe(event));
@@ -28,14 +65,26 @@ void OverlapTable::UpdateRowOverlaps(int row, int removed, std::span<const Event
         countPartners(gone, -1);
         entries_[gone] = {};
     }
-    if (const auto growth = std::ssize(added) - removed; growth < 0)
-        entries_.erase(entries_.begin() + row, entries_.begin() + row - growth);
-    else
-        entries_.insert(entries_.begin() + row, growth, {});
+    makeRoom(row, removed, std::ssize(added));
     for (const EventRow& event : added) {
         entries_[row] = describe(event);
         countPartners(row++, +1);
     }
+}
+
+void OverlapTable::describeRows(int row, int removed, std::span<const EventRow> added)
+{
+    makeRoom(row, removed, std::ssize(added));
+    for (const EventRow& event : added)
+        entries_[row++] = describe(event);
+}
+
+void OverlapTable::makeRoom(int row, int removed, qsizetype added)
+{
+    if (const auto growth = added - removed; growth < 0)
+        entries_.erase(entries_.begin() + row, entries_.begin() + row - growth);
+    else
+        entries_.insert(entries_.begin() + row, growth, {});
 }
 
 bool OverlapTable::overlap(int row, int other) const
@@ -74,26 +123,37 @@ OverlapInfo OverlapTable::describe(const EventRow& event)
     if (event.Type != EventType::Dialogue)
         return {};
     OverlapInfo info{.IsDialogue = true, .StartTime = event.Start.value(), .EndTime = event.End.value()};
-    if (StandsAtStylesPlace(event)) {
-        int& place = placeOfStyle_[event.Style];
-        if (place == 0)
-            place = static_cast<int>(placeOfStyle_.size());
-        info.place = place;
-    }
+    if (StandsAtStylesPlace(event))
+        info.place = placeOf(event.Style);
     return info;
+}
+
+int OverlapTable::placeOf(const QString& style)
+{
+    // Rows mostly name the style of the row before.
+    if (lastStyle_ && style == lastStyle_->first)
+        return lastStyle_->second;
+    int& place = placeOfStyle_[style];
+    if (place == 0)
+        place = static_cast<int>(placeOfStyle_.size());
+    lastStyle_.emplace(style, place);
+    return place;
 }
 
 void OverlapTable::CountOverlaps()
 {
+    for (OverlapInfo& info : entries_)
+        info.OverlapCount = info.CollisionCount = 0;
+
     // By start, and of equal starts the lower row first: then a row overlaps just those later ones that
     // start before its end, also where it has no duration.
     std::vector<int> byStart;
     for (int row = 0; row < std::ssize(entries_); ++row)
         if (entries_[row].IsDialogue)
             byStart.push_back(row);
-    const auto order = [this](int row) { return std::pair(entries_[row].StartTime, -row); };
-    if (!std::ranges::is_sorted(byStart, {}, order))
-        std::ranges::sort(byStart, {}, order);
+    SortRuns(byStart, [this](int row, int other) {
+        return std::pair(entries_[row].StartTime, -row) < std::pair(entries_[other].StartTime, -other);
+    });
     sweep(byStart, &OverlapInfo::OverlapCount);
 
     std::vector<std::vector<int>> rowsAtPlace(placeOfStyle_.size());

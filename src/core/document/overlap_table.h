@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     /// made way for `added`.
     void UpdateRowOverlaps(int row, int removed, std::span<const EventRow> added);
 
+    /// Follows a splice as the above, but leaves the counts to CountOverlaps, which must come before they
+    /// are read again: for many rows, that is quicker than a rebuild, which reads every row afresh.
+    void describeRows(int row, int removed, std::span<const EventRow> added);
+    void CountOverlaps();
+
     [[nodiscard]] const OverlapInfo& operator[](int row) const { return entries_[row]; }
 
     [[nodiscard]] bool overlap(int row, int other) const;
@@ -40,10 +46,12 @@ public:
 
 private:
     OverlapInfo describe(const EventRow& event);
-    void CountOverlaps();
+    int placeOf(const QString& style);
+    void makeRoom(int row, int removed, qsizetype added);
     void sweep(std::span<const int> rows, int OverlapInfo::*count);
     void countPartners(int row, int change);
 
     std::vector<OverlapInfo> entries_;
     QHash<QString, int> placeOfStyle_;
+    std::optional<std::pair<QString, int>> lastStyle_;
 };

@@ -1,6 +1,7 @@
 #include "core/document/script.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -10,7 +11,8 @@ constexpr qsizetype MostRowsToFollow = 16;
 /// Growing one record without end would copy it again and again, into ever larger blocks.
 constexpr size_t MostRowsToMerge = 256;
 
-/// So that the first rows added to a long script do not wait for all the others to be moved.
+/// A script keeps room for as many rows again and these, so that rows added to a long one do not wait for
+/// all the others to be moved into a new block, which the system would first have to map page by page.
 constexpr size_t SpareRows = 1000;
 
 } // namespace
@@ -25,7 +27,7 @@ void Script::replace(ScriptContents contents, const QString& path)
 {
     Q_ASSERT(openEdits_ == 0);
     contents_ = std::move(contents);
-    contents_.events.reserve(contents_.events.size() + SpareRows);
+    contents_.events.reserve(2 * contents_.events.size() + SpareRows);
     SortStyles(contents_.ScriptStyles);
     path_ = path;
     changed_ = false;
@@ -106,6 +108,7 @@ void Script::undo()
         return;
     RowRange selection;
     history_.stepBack([&](UndoStep& step) {
+        leaveManyRowsToRecount(step);
         std::for_each(step.records.rbegin(), step.records.rend(),
                       [this](UndoRecord& record) { exchange(record); });
         selection = step.selectionBefore;
@@ -119,6 +122,7 @@ void Script::redo()
         return;
     RowRange selection;
     history_.stepForward([&](UndoStep& step) {
+        leaveManyRowsToRecount(step);
         for (UndoRecord& record : step.records)
             exchange(record);
         selection = step.selectionAfter;
@@ -179,7 +183,18 @@ void Script::endEdit(bool undoable)
 void Script::splice(Splice change)
 {
     exchange(change);
+    record(std::move(change));
+}
 
+void Script::insertCopies(int row, std::span<const EventRow> events)
+{
+    follow(row, 0, events);
+    contents_.events.insert(contents_.events.begin() + row, events.begin(), events.end());
+    record({.row = row, .count = static_cast<int>(events.size())});
+}
+
+void Script::record(Splice change)
+{
     // A command that works down the rows leaves a few records, not one for each row.
     auto& records = openStep_.records;
     Splice* last = records.empty() ? nullptr : std::get_if<Splice>(&records.back());
@@ -275,12 +290,23 @@ void Script::follow(int row, int removed, std::span<const EventRow> added)
     rowsTouched_ += std::max<qsizetype>(removed, std::ssize(added));
     if (rowsTouched_ <= MostRowsToFollow)
         overlaps_.UpdateRowOverlaps(row, removed, added);
+    else
+        overlaps_.describeRows(row, removed, added);
+}
+
+void Script::leaveManyRowsToRecount(const UndoStep& step)
+{
+    // Following the first of them one by one would only be thrown away.
+    const qsizetype rows =
+        std::transform_reduce(step.records.begin(), step.records.end(), qsizetype{0}, std::plus<>(), RowsOf);
+    if (rows > MostRowsToFollow)
+        rowsTouched_ += rows;
 }
 
 void Script::announceRows(RowRange selectionBefore)
 {
     if (std::exchange(rowsTouched_, 0) > MostRowsToFollow)
-        overlaps_.RebuildOverlapTable(events());
+        overlaps_.CountOverlaps();
     changed_ = true;
     selection_ = withinScript(selection_);
     const bool selectionMoved = selection_ != selectionBefore;

@@ -88,6 +88,8 @@ private:
     void beginEdit(const QString& description);
     void endEdit(bool undoable);
     void splice(Splice change);
+    void insertCopies(int row, std::span<const EventRow> events);
+    void record(Splice change);
     void changeCells(int row, EventRow event);
     void reorder(Reordering reordering);
     void changeClockSpeed(double speed);
@@ -96,8 +98,10 @@ private:
     void exchange(CellChanges& changes);
     void exchange(Reordering& reordering);
     void exchange(ClockSpeedChange& change);
-    /// Brings the overlap counts up to date for a few rows, and leaves many to a rebuild.
+    /// Brings the overlap counts up to date for a few rows, and leaves many to one recount.
     void follow(int row, int removed, std::span<const EventRow> added);
+    /// A replay that changes many rows has the counts made once, at its end.
+    void leaveManyRowsToRecount(const UndoStep& step);
     void announceRows(RowRange selectionBefore);
     [[nodiscard]] RowRange withinScript(RowRange rows) const;
 

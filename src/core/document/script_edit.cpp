@@ -33,6 +33,12 @@ void ScriptEdit::insert(int row, std::vector<EventRow> events)
         script_.splice({.row = row, .count = 0, .Saved = std::move(events)});
 }
 
+void ScriptEdit::insertCopies(int row, std::span<const EventRow> events)
+{
+    if (!events.empty())
+        script_.insertCopies(row, events);
+}
+
 void ScriptEdit::remove(RowRange rows)
 {
     if (!rows.empty())

@@ -31,6 +31,7 @@ public:
 
     /// Each of these moves all the rows below, so hand over a run of rows in one call.
     void insert(int row, std::vector<EventRow> events);
+    void insertCopies(int row, std::span<const EventRow> events);
     void remove(RowRange rows);
 
     /// Row `first` + i takes the event that is at `first` + order[i]; `order` holds each of 0 to its size

@@ -47,6 +47,20 @@ void RenameStyles(UndoRecord& record, const std::function<void(QString& style)>&
         changes->renameStyles(rename);
 }
 
+qsizetype RowsOf(const UndoRecord& record)
+{
+    struct Count {
+        qsizetype operator()(const Splice& splice) const
+        {
+            return std::max<qsizetype>(splice.count, std::ssize(splice.Saved));
+        }
+        qsizetype operator()(const CellChanges& changes) const { return changes.rows(); }
+        qsizetype operator()(const Reordering& reordering) const { return std::ssize(reordering.order); }
+        qsizetype operator()(const ClockSpeedChange&) const { return 0; }
+    };
+    return std::visit(Count(), record);
+}
+
 void Shrink(UndoRecord& record)
 {
     if (auto* splice = std::get_if<Splice>(&record))

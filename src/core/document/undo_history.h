@@ -42,6 +42,9 @@ struct UndoStep {
 /// Gives every Style cell that the record keeps the name that `rename` makes of it.
 void RenameStyles(UndoRecord& record, const std::function<void(QString& style)>& rename);
 
+/// How many rows replaying the record changes.
+[[nodiscard]] qsizetype RowsOf(const UndoRecord& record);
+
 /// Gives back the room that a record kept for more rows.
 void Shrink(UndoRecord& record);
 

@@ -3,13 +3,14 @@
 #include "core/document/script_edit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-void InsertAtCurrentRow(Script& script, const QString& description, std::vector<EventRow> events)
+void InsertAtCurrentRow(Script& script, const QString& description, std::span<const EventRow> events)
 {
     ScriptEdit edit(script, description);
-    edit.insert(script.CurrentRow(), std::move(events));
+    edit.insertCopies(script.CurrentRow(), events);
     script.setCurrentRow(script.CurrentRow());
 }
 
@@ -17,7 +18,7 @@ void InsertAtCurrentRow(Script& script, const QString& description, std::vector<
 
 void AddEvent(Script& script)
 {
-    InsertAtCurrentRow(script, "New Grid Row", {EventRow()});
+    InsertAtCurrentRow(script, "New Grid Row", std::array{EventRow()});
 }
 
 void DeleteEvents(Script& script)
@@ -41,10 +42,10 @@ std::vector<EventRow> CopyEvents(const Script& script)
     return copies;
 }
 
-void PasteEvents(Script& script, std::vector<EventRow> events)
+void PasteEvents(Script& script, std::span<const EventRow> events)
 {
     if (!events.empty())
-        InsertAtCurrentRow(script, "Paste Row(s)", std::move(events));
+        InsertAtCurrentRow(script, "Paste Row(s)", events);
 }
 
 Result<void> SwapRows(Script& script)

@@ -16,7 +16,7 @@ void DeleteEvents(Script& script);
 [[nodiscard]] std::vector<EventRow> CopyEvents(const Script& script);
 
 /// Inserts the events above the current row and selects the first of them.
-void PasteEvents(Script& script, std::vector<EventRow> events);
+void PasteEvents(Script& script, std::span<const EventRow> events);
 
 /// Refuses unless two rows are selected; does nothing on the new-event row.
 [[nodiscard]] Result<void> SwapRows(Script& script);

@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <numeric>
 #include <random>
 
@@ -172,7 +173,10 @@ TEST_F(ScriptTest, RandomEditsKeepTheCountsAndAreAllUndone)
                     edit.set(row, RandomEvent(random));
                     break;
                 case 1:
-                    edit.insert(row, {RandomEvent(random), RandomEvent(random)});
+                    if (random() % 2)
+                        edit.insert(row, {RandomEvent(random), RandomEvent(random)});
+                    else
+                        edit.insertCopies(row, std::array{RandomEvent(random), RandomEvent(random)});
                     break;
                 case 2:
                     edit.remove({row, std::min(row + 1, script.EventCount() - 1)});
@@ -196,8 +200,10 @@ TEST_F(ScriptTest, RandomEditsKeepTheCountsAndAreAllUndone)
         ExpectCountsMatchThePairs(script);
     }
     EXPECT_EQ(script.contents(), first);
-    while (script.history().nextRedo())
+    while (script.history().nextRedo()) {
         script.redo();
+        ExpectCountsMatchThePairs(script);
+    }
     EXPECT_EQ(script.contents(), last);
 }
 
