@@ -47,9 +47,6 @@ const Utf16Form* Utf16FormOf(TextEncoding encoding)
 
 const Utf16Form* MarkedUtf16Form(QByteArrayView bytes)
 {
-    // An odd byte would be lost, so such a file is not taken for UTF-16.
-    if (bytes.size() % 2 != 0)
-        return nullptr;
     const auto found =
         std::ranges::find_if(Utf16Forms, [&](const Utf16Form& form) { return bytes.startsWith(form.mark); });
     return found == std::end(Utf16Forms) ? nullptr : found;
@@ -67,8 +64,11 @@ TextEncoding EncodingOf(QByteArrayView bytes)
 TextFile DecodeText(QByteArrayView bytes)
 {
     const TextEncoding encoding = EncodingOf(bytes);
-    if (const Utf16Form* form = Utf16FormOf(encoding))
-        return {QStringDecoder(form->converter).decode(bytes), encoding};
+    if (const Utf16Form* form = Utf16FormOf(encoding)) {
+        const bool strayByte = bytes.size() % 2 != 0;
+        return {QStringDecoder(form->converter).decode(bytes.chopped(strayByte ? 1 : 0)), encoding,
+                strayByte};
+    }
     if (encoding == TextEncoding::Utf8)
         return {QString::fromUtf8(bytes), encoding};
     return {FromWindows1252(bytes), encoding};
@@ -111,6 +111,21 @@ std::vector<QStringView> SplitLines(QStringView text)
     std::vector<QStringView> lines;
     ForEachLine(text, [&](QStringView line, bool) { lines.push_back(line); });
     return lines;
+}
+
+TextLines UsableLines(QStringView text)
+{
+    constexpr QChar nul(u'\0');
+    if (!text.contains(nul))
+        return {SplitLines(text)};
+    TextLines usable;
+    ForEachLine(text, [&](QStringView line, bool) {
+        if (line.contains(nul))
+            ++usable.unusable;
+        else
+            usable.lines.push_back(line);
+    });
+    return usable;
 }
 
 Result<TextFile> ReadTextFile(const QString& path)

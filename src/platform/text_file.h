@@ -17,10 +17,11 @@ inline constexpr QLatin1StringView LineEnd("\r\n");
 struct TextFile {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
+    bool strayByte = false; ///< The UTF-16 ended in half a character, which the text leaves out.
 };
 
-/// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, valid UTF-8 as
-/// such; anything else as Windows-1252. Byte-order marks are dropped.
+/// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, whatever its
+/// length; valid UTF-8 as such; anything else as Windows-1252. Byte-order marks are dropped.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
 /// Whether DecodeText reads the bytes as UTF-16.
@@ -59,6 +60,15 @@ void ForEachLine(Text text, Take&& take)
 
 /// Each line without its end, as ForEachLine finds them.
 [[nodiscard]] std::vector<QStringView> SplitLines(QStringView text);
+
+/// The lines of a text that a reader can use.
+struct TextLines {
+    std::vector<QStringView> lines; ///< As SplitLines finds them.
+    int unusable =
+        0; ///< Left out for holding a NUL character, which no text does: they are of another encoding.
+};
+
+[[nodiscard]] TextLines UsableLines(QStringView text);
 
 [[nodiscard]] Result<TextFile> ReadTextFile(const QString& path);
 [[nodiscard]] Result<void> WriteTextFile(const QString& path, QStringView text,

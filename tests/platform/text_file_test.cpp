@@ -36,8 +36,21 @@ TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
         EXPECT_EQ(file.encoding, encoding);
         EXPECT_EQ(file.text, text);
         EXPECT_EQ(EncodeText(file.text, file.encoding), bytes);
-        EXPECT_EQ(DecodeText(bytes + 'x').encoding, TextEncoding::Windows1252) << "an odd byte";
+        EXPECT_FALSE(file.strayByte);
+
+        const TextFile odd = DecodeText(bytes + 'x');
+        EXPECT_EQ(odd.encoding, encoding);
+        EXPECT_EQ(odd.text, text);
+        EXPECT_TRUE(odd.strayByte);
     }
+}
+
+TEST(TextFile, ALineWithANulCharacterCannotBeUsed)
+{
+    const TextLines read = UsableLines(QStringView(u"a\r\nb\0c\n\0\r\nd", 11));
+    EXPECT_THAT(read.lines, testing::ElementsAre(u"a", u"d"));
+    EXPECT_EQ(read.unusable, 2);
+    EXPECT_EQ(UsableLines(u"a\nb").unusable, 0);
 }
 
 TEST(TextFile, EveryLineEndEndsALine)

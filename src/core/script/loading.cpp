@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 Result<TextFile> LoadText(const QString& path, Failure whenMissing)
@@ -16,13 +18,22 @@ Result<TextFile> LoadText(const QString& path, Failure whenMissing)
     return LoadBytes(path).map(DecodeText);
 }
 
-Result<Reading> ReadScriptFile(const QString& path, const ReadContext& context)
+/// Half a character at the end of UTF-16 is a line that cannot be used.
+Result<Reading> ReadScriptFile(const QString& path, Failure whenMissing,
+                               const std::function<Reading(QString text)>& reader)
 {
-    return LoadText(path, VanishedScript()).map([&](TextFile&& file) {
-        Reading reading = ReadOwnFormat(std::move(file.text), context);
+    return LoadText(path, std::move(whenMissing)).map([&](TextFile&& file) {
+        Reading reading = reader(std::move(file.text));
         reading.contents.encoding = file.encoding;
+        reading.UnrecognisedLines += file.strayByte ? 1 : 0;
         return reading;
     });
+}
+
+Result<Reading> ReadScriptFile(const QString& path, const ReadContext& context)
+{
+    return ReadScriptFile(path, VanishedScript(),
+                          [&](QString text) { return ReadOwnFormat(std::move(text), context); });
 }
 
 /// Makes this machine ready for the script, and the script fit for this machine. Adds to the notices what
@@ -116,13 +127,14 @@ Result<Notices> ScriptLoader::open(const QString& path) const
 
 Result<Notices> ScriptLoader::importText(const QString& path) const
 {
-    const auto file = LoadText(path, {"Script file does not exist in specified location", "File not found"});
-    if (!file)
-        return Fail(file.error());
-    ScriptContents contents = OpenTXT(file->text, {settings, progress}).contents;
-    contents.encoding = file->encoding;
-    script.replace(std::move(contents), path);
-    return Notices();
+    const ReadContext context{settings, progress};
+    auto reading =
+        ReadScriptFile(path, {"Script file does not exist in specified location", "File not found"},
+                       [&](const QString& text) { return OpenTXT(text, context); });
+    if (!reading)
+        return Fail(reading.error());
+    script.replace(std::move(reading->contents), path);
+    return NoticesOf(*reading);
 }
 
 Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart) const

@@ -61,8 +61,10 @@ public:
 
     Reading read(QStringView text) &&
     {
+        const auto [lines, unusable] = UsableLines(text);
+        script_.reading.UnrecognisedLines += unusable;
         qint64 lineNumber = 0;
-        for (const QStringView untrimmed : SplitLines(text)) {
+        for (const QStringView untrimmed : lines) {
             const QStringView line = TrimBlanks(untrimmed);
             if (line.isEmpty() || IsCompatibilityWarning(line))
                 continue;

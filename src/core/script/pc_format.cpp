@@ -36,7 +36,11 @@ QByteArray ToPcFormat(QByteArrayView bytes)
     if (!IsUtf16(bytes))
         return InPcFormat(bytes);
     const TextFile file = DecodeText(bytes);
-    return EncodeText(InPcFormat(QStringView(file.text)), file.encoding);
+    QByteArray converted = EncodeText(InPcFormat(QStringView(file.text)), file.encoding);
+    // The half of a character at the end stays, so that the copy is read as the file would have been.
+    if (file.strayByte)
+        converted.append(bytes.back());
+    return converted;
 }
 
 Result<QString> ConvertToPcFormat(const QString& source)

@@ -49,7 +49,8 @@ public:
     {
         // Room for the events and as many again: moving a long script's rows costs as much as reading them.
         constexpr qsizetype shortEventLine = 60;
-        const std::vector<QStringView> lines = SplitLines(text);
+        const auto [lines, unusable] = UsableLines(text);
+        script_.reading.UnrecognisedLines += unusable;
         script_.reading.contents.events.reserve(
             2 * std::min(std::ssize(lines), std::ptrdiff_t{text.size() / shortEventLine}));
         qint64 lineNumber = 0;

@@ -7,7 +7,9 @@ Reading OpenTXT(QStringView text, const ReadContext& context)
     Reading reading;
     auto& events = reading.contents.events;
     const QString style = DefaultStyleName;
-    for (const QStringView untrimmed : SplitLines(text)) {
+    const auto [lines, unusable] = UsableLines(text);
+    reading.UnrecognisedLines = unusable;
+    for (const QStringView untrimmed : lines) {
         const QStringView line = TrimBlanks(untrimmed);
         if (line.isEmpty())
             continue;

@@ -195,9 +195,9 @@ ParsedSettings ParseSettings(QStringView text, Settings settings)
     auto formerStyles = std::exchange(settings.LocalStyles, {});
     auto formerPairs = std::exchange(settings.BatchReplaceList, {});
 
-    int UnrecognisedLines = 0;
+    auto [lines, UnrecognisedLines] = UsableLines(text);
     Section section{.content = Content::NoHeader};
-    for (const QStringView raw : SplitLines(text)) {
+    for (const QStringView raw : lines) {
         const QString line = Trimmed(raw.left(raw.indexOf(u';'))).replace(CodedSemicolon, ";");
         if (line.isEmpty())
             continue;
@@ -237,6 +237,7 @@ std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings
     if (!file)
         return UnreadableNotice(folders, path, file.error().text);
     ParsedSettings parsed = ParseSettings(file->text, std::move(settings));
+    parsed.UnrecognisedLines += file->strayByte ? 1 : 0;
     settings = std::move(parsed.settings);
     FindStoredDictionaries(folders, settings);
     if (parsed.UnrecognisedLines == 0)

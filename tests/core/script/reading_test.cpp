@@ -207,6 +207,26 @@ TEST_F(ReadingTest, EveryLineThatCannotBeUsedIsCountedWhetherOpenedOrInserted)
               1);
 }
 
+TEST_F(ReadingTest, EveryReaderDiscardsAndCountsTheLinesThatHoldANulCharacter)
+{
+    const QString nul(QChar(u'\0'));
+    const QString event = "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,,0000,0000,0000,,Hi";
+    const QString lines = "Title: A" + nul + "B\n" + event + nul + '\n' + event + '\n' + nul;
+    const std::pair<const char*, Reading> readings[] = {
+        {"sectioned",
+         read("[Script Info]\n" + lines.section(u'\n', 0, 0) + "\n[Events]\n" + lines.section(u'\n', 1))},
+        {"older", read("ScriptType: v3.00\n" + lines)},
+        {"plain text", OpenTXT(lines, {settings, progress})},
+    };
+    for (const auto& [reader, reading] : readings) {
+        SCOPED_TRACE(reader);
+        EXPECT_EQ(reading.UnrecognisedLines, 3);
+        ASSERT_EQ(reading.contents.events.size(), 1);
+        EXPECT_FALSE(Rows(reading.contents.events).front().contains(nul));
+        EXPECT_TRUE(reading.contents.header.Title.isEmpty());
+    }
+}
+
 TEST_F(ReadingTest, PlainTextGetsNamesAndDefaultTimings)
 {
     settings.ReverseCollisions = true;

@@ -168,6 +168,10 @@ TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
     };
     for (const auto& [text, discarded] : cases)
         EXPECT_EQ(ParseSettings(text, TestSettings()).UnrecognisedLines, discarded) << text.toStdString();
+    const ParsedSettings nul =
+        ParseSettings(QString("[MARQUILL 4]\r\nGridFont=Ar") + QChar(u'\0') + "ial\r\n", TestSettings());
+    EXPECT_EQ(nul.UnrecognisedLines, 1);
+    EXPECT_EQ(nul.settings.GridFont, TestSettings().GridFont);
 
     const QTemporaryDir folder;
     const QString path = folder.filePath("MARQUI32.INI");

@@ -344,6 +344,30 @@ TEST_F(FileCommands, AUnicodeScriptIsSavedInItsOwnByteOrder)
     }
 }
 
+TEST_F(FileCommands, UnicodeEndingInHalfACharacterIsReadAsUnicodeAndTheHalfReported)
+{
+    open();
+    for (const TextEncoding order : {TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        const QString path =
+            PutFile(file("odd.mql"),
+                    EncodeText(QString(OneEvent) + "\r\n[V4 Styles]\r\nStyle: Own,Arial,20", order) + '\n');
+        dialogs.expectFileDialog(path);
+        dialogs.expectMessage("1 lines were not recognised, and were discarded");
+        choose("mnuOpen");
+        EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read !"));
+        ASSERT_EQ(script.ScriptStyles().size(), 1);
+        EXPECT_EQ(script.ScriptStyles().front().Fontsize, 20);
+
+        // The copy in PC format keeps the half, so opening it says the same.
+        dialogs.expectFileDialog(path);
+        dialogs.expectMessage(file("convrted.mql"));
+        dialogs.expectMessage("1 lines were not recognised, and were discarded");
+        choose("mnuConvToDOS");
+        EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read !"));
+        EXPECT_EQ(DecodeText(BytesOf(file("convrted.mql"))).encoding, order);
+    }
+}
+
 TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
 {
     openChanged();
