@@ -7,6 +7,7 @@
 #include "measure.h"
 #include "support/editor.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -91,6 +92,22 @@ void BatchReplace(Editor& editor)
 {
     ApplyBatchReplace(editor.script, editor.settings.BatchReplaceList);
 }
+
+/// A pair that swaps two letters takes each a through every b before it, one replacement a step: a cell of
+/// as many of each makes (length / 2)² replacements. The floor is a cell a tenth as long, so a ratio of 100
+/// grows as the replacements do.
+void SwapThroughOneCell(benchmark::State& state)
+{
+    const auto milliseconds = [](qsizetype length) {
+        Script script;
+        Load(script, {Dialogue(0, 100, QString(length / 2, u'b') + QString(length / 2, u'a'))});
+        const std::array pairs = {ReplacePair{"ba", "ab"}};
+        return Milliseconds([&] { ApplyBatchReplace(script, pairs); });
+    };
+    MeasureAgainstFloor(
+        state, [&] { return milliseconds(30'000); }, [&] { return milliseconds(3'000); });
+}
+BENCHMARK(SwapThroughOneCell)->Apply(FewRounds);
 
 void Sort(Editor& editor)
 {

@@ -3,17 +3,26 @@
 #include "core/document/script_edit.h"
 #include "core/editing/replace_text.h"
 
-qint64 ApplyBatchReplace(Script& script, std::span<const ReplacePair> pairs)
+BatchReplaced ApplyBatchReplace(Script& script, std::span<const ReplacePair> pairs)
 {
-    qint64 count = 0;
+    BatchReplaced replaced;
+    std::vector<int> unsettledRows(pairs.size());
     ScriptEdit edit(script, "Batch Replace");
     for (const int row : script.allEvents()) {
         edit.change(row, [&](EventRow& event) {
-            for (const ReplacePair& pair : pairs)
-                count += ReplaceUntilGone(event.Text, pair);
+            for (size_t pair = 0; pair < pairs.size(); ++pair) {
+                if (const auto count = ReplaceUntilGone(event.Text, pairs[pair]))
+                    replaced.replacements += *count;
+                else
+                    ++unsettledRows[pair];
+            }
         });
     }
-    return count;
+    for (size_t pair = 0; pair < pairs.size(); ++pair) {
+        if (unsettledRows[pair] > 0)
+            replaced.unsettled.push_back({pairs[pair], unsettledRows[pair]});
+    }
+    return replaced;
 }
 
 Result<void> CheckReplacePair(const ReplacePair& pair)

@@ -4,9 +4,21 @@
 #include "core/settings/settings.h"
 
 #include <span>
+#include <vector>
 
-/// Applies the pairs, in their order, to the Text of every event as one undo step. Counts the replacements.
-qint64 ApplyBatchReplace(Script& script, std::span<const ReplacePair> pairs);
+/// A pair that did not settle on some rows, and left them as they were before it.
+struct UnsettledPair {
+    ReplacePair pair;
+    int rows = 0;
+};
+
+struct BatchReplaced {
+    qint64 replacements = 0;
+    std::vector<UnsettledPair> unsettled; ///< In the order of the pairs.
+};
+
+/// Applies the pairs, in their order, to the Text of every event as one undo step.
+BatchReplaced ApplyBatchReplace(Script& script, std::span<const ReplacePair> pairs);
 
 /// Refuses a pair whose replacement is, or holds, its search text.
 [[nodiscard]] Result<void> CheckReplacePair(const ReplacePair& pair);

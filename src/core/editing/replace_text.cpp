@@ -1,8 +1,7 @@
 #include "core/editing/replace_text.h"
 
 #include <algorithm>
-#include <iterator>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -19,37 +18,150 @@ bool Occurs(QStringView text, const ReplacePair& pair)
     return !pair.Find.isEmpty() && text.contains(pair.Find, Sensitivity(pair.MatchCase));
 }
 
-/// Reads each replacement again, with what stands before it, so that each pass finds the first occurrence.
-/// Linear in the text and the replacements made; a pair that swaps two letters makes up to (length / 2)² of
-/// them.
-qint64 Settle(QString& text, const ReplacePair& pair)
+/// How long the end of the text is that repeats itself every `period` characters: at least the period.
+qsizetype RepeatingEnd(QStringView text, qsizetype period)
 {
-    const Qt::CaseSensitivity sensitivity = Sensitivity(pair.MatchCase);
+    // Compared in blocks that double while they match and halve when they do not.
+    qsizetype length = period;
+    for (qsizetype block = period; block > 0 && length < text.size();) {
+        const qsizetype step = std::min(block, text.size() - length);
+        const qsizetype start = text.size() - length - step;
+        if (text.sliced(start, step) == text.sliced(start + period, step)) {
+            length += step;
+            block *= 2;
+        } else {
+            block /= 2;
+        }
+    }
+    return length;
+}
 
-    // What is unread lies reversed, so that putting a replacement back costs only its own length.
-    std::u16string unread;
-    const auto putBack = [&unread](QStringView part) {
-        unread.append(std::make_reverse_iterator(part.utf16() + part.size()),
-                      std::make_reverse_iterator(part.utf16()));
+/// Replaces the first occurrence until none is left, reading the text once from left to right. What has been
+/// read holds no occurrence, so the next one ends at the first character read that completes it; its
+/// replacement is read next.
+class Settling {
+public:
+    Settling(const QString& text, const ReplacePair& pair)
+        : find_(pair.Find),
+          replacement_(pair.Replace),
+          sensitivity_(Sensitivity(pair.MatchCase)),
+          longest_(text.size() * std::max(find_.size(), replacement_.size())),
+          length_(text.size()),
+          unread_{{.text = text}}
+    {
+        read_.reserve(text.size());
+    }
+
+    /// Nothing when the text grows too long.
+    std::optional<qint64> run()
+    {
+        while (!unread_.empty()) {
+            if (readToOccurrence() && !replace())
+                return std::nullopt;
+        }
+        return count_;
+    }
+
+    [[nodiscard]] const QString& result() const { return read_; }
+
+private:
+    struct Piece {
+        QString text;
+        qsizetype at = 0;     ///< Where its unread part begins.
+        qsizetype period = 0; ///< When the text repeats itself.
     };
 
-    const qsizetype first = text.indexOf(pair.Find, 0, sensitivity);
-    QString settled = text.first(first);
-    settled.reserve(text.size());
-    putBack(QStringView(text).sliced(first));
-    qint64 count = 0;
-    while (!unread.empty()) {
-        settled.append(unread.back());
-        unread.pop_back();
-        if (!settled.endsWith(pair.Find, sensitivity))
-            continue;
-        settled.chop(pair.Find.size());
-        putBack(pair.Replace);
-        ++count;
+    /// Reads the next piece up to the end of the first occurrence, or to its own end when there is none.
+    bool readToOccurrence()
+    {
+        Piece& piece = unread_.back();
+        const qsizetype from = piece.at;
+        // An occurrence that begins in what has been read ends among the first characters of the piece.
+        const qsizetype overlap = std::min(find_.size() - 1, piece.text.size() - from);
+        bool found = false;
+        while (!found && piece.at < from + overlap) {
+            read_.append(piece.text[piece.at++]);
+            found = read_.endsWith(find_, sensitivity_);
+        }
+        if (!found) {
+            // In a text that repeats itself, an occurrence is repeated too, so the first begins within a
+            // period.
+            QStringView searched = QStringView(piece.text).sliced(from);
+            if (piece.period > 0)
+                searched.truncate(std::min(searched.size(), piece.period + find_.size() - 1));
+            const qsizetype next = searched.indexOf(find_, 0, sensitivity_);
+            const qsizetype end = next < 0 ? piece.text.size() : from + next + find_.size();
+            read_.append(QStringView(piece.text).sliced(piece.at, end - piece.at));
+            piece.at = end;
+            found = next >= 0;
+        }
+        if (piece.at == piece.text.size())
+            unread_.pop_back();
+        return found;
     }
-    text = std::move(settled);
-    return count;
-}
+
+    /// Replaces the occurrence at the end of what has been read, and each one that it brings on in the same
+    /// way. False when that makes the text too long.
+    bool replace()
+    {
+        read_.chop(find_.size());
+        const Cycle cycle = cycleAfterReplacement();
+        const qint64 times = 1 + cycle.times;
+        count_ += times;
+        length_ += times * (replacement_.size() - find_.size());
+        if (length_ > longest_)
+            return false;
+
+        read_.chop(cycle.times * (find_.size() - cycle.read));
+        if (cycle.times > 0 && cycle.read < replacement_.size()) {
+            const QString rest = replacement_.sliced(cycle.read);
+            unread_.push_back({.text = rest.repeated(cycle.times), .period = rest.size()});
+        }
+        unread_.push_back({.text = replacement_});
+        return true;
+    }
+
+    /// Replacements that follow one another without reading past the replacement.
+    struct Cycle {
+        qint64 times = 0;
+        qsizetype read = 0; ///< Of the replacement, each time.
+    };
+
+    /// A replacement whose first characters complete an occurrence with the end of what has been read does
+    /// the same again, and again, as long as that end stays the same: a pair that swaps two letters takes
+    /// one through a run of the other, a step at a time. Each step takes the same characters off what has
+    /// been read and leaves the same rest of the replacement unread.
+    [[nodiscard]] Cycle cycleAfterReplacement() const
+    {
+        const qsizetype reach = find_.size() - 1;
+        for (qsizetype read = 1; read <= std::min(reach, replacement_.size()); ++read) {
+            if (!completesOccurrence(read))
+                continue;
+            // The steps end where the last `reach` characters would no longer be the same.
+            const qsizetype taken = find_.size() - read;
+            const qsizetype repeating = RepeatingEnd(read_, taken);
+            return {repeating < reach ? 0 : (repeating - reach) / taken + 1, read};
+        }
+        return {};
+    }
+
+    /// Whether the replacement's first `read` characters complete an occurrence with what has been read.
+    [[nodiscard]] bool completesOccurrence(qsizetype read) const
+    {
+        const QStringView find(find_);
+        return QStringView(replacement_).first(read).compare(find.last(read), sensitivity_) == 0 &&
+               read_.endsWith(find.first(find.size() - read), sensitivity_);
+    }
+
+    const QString& find_;
+    const QString& replacement_;
+    Qt::CaseSensitivity sensitivity_;
+    qsizetype longest_;
+    qint64 count_ = 0;
+    qint64 length_;
+    QString read_;
+    std::vector<Piece> unread_; ///< The last is read first.
+};
 
 } // namespace
 
@@ -76,16 +188,20 @@ int ReplaceOnce(QString& text, const ReplacePair& pair)
     return static_cast<int>(count);
 }
 
-qint64 ReplaceUntilGone(QString& text, const ReplacePair& pair)
+std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair)
 {
     if (!Occurs(text, pair))
         return 0;
-    // A replacement no longer than its search text settles. A shorter one shortens the text. One of the same
-    // length puts the text earlier in the order that, at the first place where the two differ, ranks the
-    // replacement's character first; a length has finitely many texts. A longer one is applied once. That is
-    // all it does when no occurrence can overlap a replacement; when one can, it may never settle, or grow
-    // without bound before it does.
-    if (pair.WholeField || pair.Replace.size() > pair.Find.size() || Occurs(pair.Replace, pair))
+    // Replacing the first occurrence again would never end.
+    if (pair.WholeField || Occurs(pair.Replace, pair))
         return ReplaceOnce(text, pair);
-    return Settle(text, pair);
+    // A pair no longer than its search text settles: a shorter one shortens the text, and one of the same
+    // length puts it earlier in the order that ranks the replacement's character first at the first place
+    // where the two differ, and a length has finitely many texts. A longer one may grow the text without
+    // end; no ordinary pair makes it longer than each of its characters replaced once.
+    Settling settling(text, pair);
+    const auto count = settling.run();
+    if (count)
+        text = settling.result();
+    return count;
 }

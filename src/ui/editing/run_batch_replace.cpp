@@ -6,14 +6,32 @@
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 
+namespace {
+
+QString Report(const BatchReplaced& replaced)
+{
+    QStringList lines;
+    if (replaced.replacements > 0)
+        lines << QString("Batch Replace: %1 replacements made").arg(replaced.replacements);
+    for (const auto& [pair, rows] : replaced.unsettled) {
+        lines << QString(
+                     "\"%1\" --> \"%2\" keeps making its search text anew, so it was not applied to %3 %4.")
+                     .arg(pair.Find, pair.Replace)
+                     .arg(rows)
+                     .arg(rows == 1 ? "row" : "rows");
+    }
+    return lines.join("\n\n");
+}
+
+} // namespace
+
 void RunBatchReplace(Workspace& workspace)
 {
     workspace.panel.enterTyped();
-    const qint64 count =
+    const BatchReplaced replaced =
         WhileBusy([&] { return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList); });
-    if (count == 0)
-        return;
-    workspace.panel.LoadEditFields();
-    ShowMessage(&workspace.window, QString("Batch Replace: %1 replacements made").arg(count),
-                "Batch Replace");
+    if (replaced.replacements > 0)
+        workspace.panel.LoadEditFields();
+    if (const QString report = Report(replaced); !report.isEmpty())
+        ShowMessage(&workspace.window, report, "Batch Replace");
 }

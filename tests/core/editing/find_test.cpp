@@ -64,13 +64,13 @@ TEST(GlobalReplace, RefusesNoChangeAndCommasOutsideTheText)
         EXPECT_FALSE(CheckReplacement({.FindColumn = column, .FindText = "a", .ReplaceText = ","}));
 }
 
-TEST(BatchReplace, RescansAPairThatSettlesAndAppliesAnyOtherOnce)
+TEST(BatchReplace, ReplacesTheFirstOccurrenceUntilNoneIsLeft)
 {
     const struct {
         ReplacePair pair;
         QString before;
         QString after;
-        qint64 count;
+        std::optional<qint64> count;
     } cases[] = {
         {{"  ", " "}, "a     b", "a b", 4},
         {{" .", "."}, "a   . b .", "a. b.", 4},
@@ -81,12 +81,17 @@ TEST(BatchReplace, RescansAPairThatSettlesAndAppliesAnyOtherOnce)
         {{"", "x"}, "a", "a", 0},
         {{"a", "aa"}, "a a", "aa aa", 2},
         {{"cat", "cats", false, true}, "a cat", "cats", 1},
-        {{"ab", "bbaa"}, "abb", "bbaab", 1},
-        {{"ab", "bba"}, "aab", "abba", 1},
+        {{"..", ". ."}, "Wait...", "Wait. . .", 2},
+        {{"--", "- -"}, "---", "- - -", 2},
+        {{"ab", "bxa"}, "aab", "bxaxa", 2},
+        {{"AB", "bxa"}, "aAb", "bxaxa", 2},
+        {{"ab", "bba"}, "aab", "bbbbaa", 3},
         {{"--", " - "}, "a-----b", "a -  - -b", 2},
         {{"ba", "ab"}, "bbbaaa", "aaabbb", 9},
         {{"BA", "ab"}, QString(15, u'b') + QString(15, u'a'), QString(15, u'a') + QString(15, u'b'), 225},
         {{"aba", "baa"}, "ababa", "bbaaa", 3},
+        {{"ab", "bbaa"}, "abb", "abb", std::nullopt},
+        {{"ab", "bba"}, QString(9, u'a') + 'b', QString(9, u'a') + 'b', std::nullopt},
     };
     for (const auto& each : cases) {
         QString text = each.before;
@@ -97,33 +102,58 @@ TEST(BatchReplace, RescansAPairThatSettlesAndAppliesAnyOtherOnce)
 
 namespace {
 
-/// Every text of up to this length over the letters a and b.
-QStringList TextsOfAB(qsizetype longest)
+/// Every text of up to this length over these letters.
+QStringList TextsOf(const QString& letters, qsizetype longest)
 {
     QStringList texts = {""};
     for (qsizetype first = 0; first < texts.size(); ++first) {
-        if (texts[first].size() < longest)
-            texts << texts[first] + u'a' << texts[first] + u'b';
+        if (texts[first].size() < longest) {
+            for (const QChar letter : letters)
+                texts << texts[first] + letter;
+        }
     }
     return texts;
 }
 
+/// The first occurrence replaced, one at a time, until none is left or the text is too long.
+std::optional<qint64> ReplacedOneAtATime(QString& text, const ReplacePair& pair)
+{
+    const qsizetype longest = text.size() * std::max(pair.Find.size(), pair.Replace.size());
+    qint64 count = 0;
+    for (qsizetype at; (at = text.indexOf(pair.Find, 0, Sensitivity(pair.MatchCase))) >= 0; ++count) {
+        text.replace(at, pair.Find.size(), pair.Replace);
+        if (text.size() > longest)
+            return std::nullopt;
+    }
+    return count;
+}
+
 } // namespace
 
-TEST(BatchReplace, SettlesAsReplacingTheFirstOccurrenceUntilNoneIsLeft)
+TEST(BatchReplace, SettlesAsReplacingTheFirstOccurrenceOneAtATime)
 {
-    const QStringList texts = TextsOfAB(7);
-    for (const QString& find : TextsOfAB(3)) {
-        for (const QString& replacement : TextsOfAB(find.size())) {
-            if (find.isEmpty() || replacement.contains(find))
-                continue;
-            for (QString text : texts) {
-                QString expected = text;
-                qint64 count = 0;
-                for (qsizetype at; (at = expected.indexOf(find)) >= 0; ++count)
-                    expected.replace(at, find.size(), replacement);
-                ASSERT_EQ(ReplaceUntilGone(text, {find, replacement, true}), count) << find.toStdString();
-                ASSERT_EQ(text, expected);
+    const struct {
+        QString letters;
+        qsizetype longestText;
+        qsizetype longestFind;
+        bool matchCase;
+    } alphabets[] = {{"ab", 7, 3, true}, {"aAb", 5, 2, false}};
+    for (const auto& alphabet : alphabets) {
+        const QStringList texts = TextsOf(alphabet.letters, alphabet.longestText);
+        for (const QString& find : TextsOf(alphabet.letters, alphabet.longestFind)) {
+            for (const QString& replacement : TextsOf(alphabet.letters, find.size() + 2)) {
+                const ReplacePair pair{find, replacement, alphabet.matchCase};
+                if (find.isEmpty() || replacement.contains(find, Sensitivity(pair.MatchCase)))
+                    continue;
+                for (const QString& before : texts) {
+                    QString expected = before;
+                    const auto count = ReplacedOneAtATime(expected, pair);
+                    QString text = before;
+                    ASSERT_EQ(ReplaceUntilGone(text, pair), count)
+                        << before.toStdString() << ' ' << find.toStdString() << ' '
+                        << replacement.toStdString();
+                    ASSERT_EQ(text, count ? expected : before);
+                }
             }
         }
     }
@@ -133,11 +163,29 @@ TEST(BatchReplace, FeedsEachPairWithTheResultOfTheLastWithinBounds)
 {
     Script script;
     Load(script, {Dialogue(0, 1, "one"), Event(EventType::Comment, 0, 1, "two")});
-    EXPECT_EQ(ApplyBatchReplace(script, std::vector<ReplacePair>{{"one", "two"}, {"two", "x"}}), 3);
+    EXPECT_EQ(ApplyBatchReplace(script, std::vector<ReplacePair>{{"one", "two"}, {"two", "x"}}).replacements,
+              3);
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("x", "x"));
 
     ApplyBatchReplace(script, std::vector<ReplacePair>(9, {"x", QString(100, u'x')}));
     EXPECT_LE(script.row(0).Text.size(), 1'000'000);
+}
+
+TEST(BatchReplace, LeavesEachRowAsItWasBeforeAPairThatDoesNotSettleAndSaysOnHowMany)
+{
+    Script script;
+    script.setUndoEnabled(true);
+    Load(script, {Dialogue(0, 1, "abb"), Dialogue(0, 1, "x abb"), Dialogue(0, 1, "none")});
+    const std::vector<ReplacePair> pairs = {{"x", "y"}, {"ab", "bbaa"}, {"b", "c"}, {"o", "oooo"}};
+    const BatchReplaced replaced = ApplyBatchReplace(script, pairs);
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("acc", "y acc", "noooone"));
+    EXPECT_EQ(replaced.replacements, 6);
+    ASSERT_EQ(replaced.unsettled.size(), 1);
+    EXPECT_EQ(replaced.unsettled[0].pair, pairs[1]);
+    EXPECT_EQ(replaced.unsettled[0].rows, 2);
+
+    script.undo();
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("abb", "x abb", "none"));
 }
 
 TEST(BatchReplace, ChecksAndListsPairs)

@@ -239,6 +239,16 @@ TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
     EXPECT_EQ(txtText().text(), "one dog");
 }
 
+TEST_F(EditMenu, BatchReplaceNamesAPairThatDidNotSettleAndTheRowsItLeft)
+{
+    settings.BatchReplaceList = {{"ab", "bbaa"}, {"..", ". ."}};
+    open({Dialogue(0, 100, "abb"), Dialogue(100, 200, "Wait..."), Dialogue(200, 300, "abb...")});
+    dialogs.expectMessage("Batch Replace: 4 replacements made\n\n\"ab\" --> \"bbaa\" keeps making its search "
+                          "text anew, so it was not applied to 2 rows.");
+    choose("mnuBatchReplace");
+    EXPECT_EQ(texts(), "abb|Wait. . .|abb. . .");
+}
+
 TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
 {
     open({Dialogue(0, 1, "Fine"), Dialogue(0, 1, "{\\i1}Zorblat recieved\\Nthe the Zorblat")});
