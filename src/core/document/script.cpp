@@ -30,6 +30,7 @@ void Script::replace(ScriptContents contents, const QString& path)
     contents_.events.reserve(2 * contents_.events.size() + SpareRows);
     SortStyles(contents_.ScriptStyles);
     path_ = path;
+    fileStamp_.reset();
     changed_ = false;
     selection_ = RowRange::only(0);
     history_ = UndoHistory();
@@ -73,6 +74,7 @@ void Script::markSaved(const QString& path)
     if (path == path_)
         return;
     path_ = path;
+    fileStamp_.reset();
     emit pathChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "core/document/overlap_table.h"
 #include "core/document/script_contents.h"
 #include "core/document/undo_history.h"
+#include "platform/file_stamp.h"
 
 #include <QObject>
 
@@ -45,6 +46,11 @@ public:
     [[nodiscard]] bool ScriptChanged() const { return changed_; }
     void markChanged() { changed_ = true; }
     void markSaved(const QString& path);
+
+    /// The script's file as it was when the script was last read from it or written to it. Forgotten when
+    /// the script takes another path.
+    [[nodiscard]] const std::optional<FileStamp>& fileStamp() const { return fileStamp_; }
+    void noteFileStamp(std::optional<FileStamp> stamp) { fileStamp_ = stamp; }
 
     /// One or more events, or the new-event row alone. Its first row is the current row.
     [[nodiscard]] RowRange selection() const { return selection_; }
@@ -107,6 +113,7 @@ private:
 
     ScriptContents contents_;
     QString path_;
+    std::optional<FileStamp> fileStamp_;
     bool changed_ = false;
     RowRange selection_ = RowRange::only(0);
 

@@ -2,6 +2,7 @@
 
 #include "core/document/script_edit.h"
 #include "core/script/embedded_files.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 
@@ -116,12 +117,15 @@ void StartNewScript(Script& script, const Settings& settings)
 
 Result<Notices> ScriptLoader::open(const QString& path) const
 {
+    // Taken before reading, so that a change made while the file is read shows as one.
+    const auto stamp = StampOf(path);
     auto reading = ReadScriptFile(path, {settings, progress});
     if (!reading)
         return Fail(reading.error());
     Notices notices = NoticesOf(*reading);
     Install(*reading, settings, folders, notices);
     script.replace(std::move(reading->contents), path);
+    script.noteFileStamp(stamp);
     return notices;
 }
 

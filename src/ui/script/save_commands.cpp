@@ -38,7 +38,7 @@ bool SaveCommands::mnuSave_Click()
     const QString& group = workspace_.settings.DefaultCredits.CredGroup;
     if (!group.isEmpty() && LacksCredit(script.header(), group))
         mnuScriptCredits_Click();
-    return saveTo(script.ScriptPath());
+    return SaveScriptTo(workspace_, script.ScriptPath());
 }
 
 bool SaveCommands::mnuSaveAs_Click()
@@ -60,7 +60,7 @@ bool SaveCommands::mnuSaveAs_Click()
 bool SaveCommands::saveAsOwn(const QString& chosen)
 {
     const QString path = HasOwnExtension(chosen) ? chosen : chosen + ".mql";
-    if (!ConfirmOverwrite(&workspace_.window, path) || !saveTo(path))
+    if (!ConfirmOverwrite(&workspace_.window, path) || !SaveScriptTo(workspace_, path))
         return false;
     UpdateHistory(workspace_.settings, path);
     emit recentFilesChanged();
@@ -77,14 +77,6 @@ bool SaveCommands::saveAsForeign(const QString& chosen, const QString& format)
         !ConvertScript(&workspace_.window, workspace_.devices, {format, copy, output}))
         return false;
     workspace_.script.markSaved(workspace_.script.ScriptPath());
-    return true;
-}
-
-bool SaveCommands::saveTo(const QString& path)
-{
-    if (!WriteScriptCopy(workspace_, path))
-        return false;
-    workspace_.script.markSaved(path);
     return true;
 }
 

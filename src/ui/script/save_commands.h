@@ -28,7 +28,6 @@ private:
     bool mnuSaveAs_Click();
     bool saveAsOwn(const QString& chosen);
     bool saveAsForeign(const QString& chosen, const QString& format);
-    bool saveTo(const QString& path);
 
     void mnuScriptCredits_Click();
     void mnuDefCredits_Click();

@@ -2,12 +2,16 @@
 
 #include "core/script/export_text.h"
 #include "core/script/writer.h"
+#include "platform/file_stamp.h"
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/frmGauge.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
+#include "ui/common/questions.h"
 #include "ui/grid/workspace.h"
 #include "ui/script/file_types.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -21,14 +25,47 @@ bool SaveAndReport(QWidget& window, const std::function<Result<void>(Progress&)>
     return Report(&window, saved);
 }
 
+bool IsOwnFile(const Script& script, const QString& path)
+{
+    const QFileInfo own(script.ScriptPath());
+    const QFileInfo target(path);
+    return !script.ScriptPath().isEmpty() &&
+           (own.absoluteFilePath() == target.absoluteFilePath() ||
+            (own.exists() && own.canonicalFilePath() == target.canonicalFilePath()));
+}
+
+enum class Becomes { Own, Copy };
+
+/// The one writer of the script's contents, so that nothing writes over another program's change unasked.
+bool WriteScript(Workspace& workspace, const QString& path, Becomes becomes)
+{
+    Script& script = workspace.script;
+    const bool overOwn = IsOwnFile(script, path);
+    if (overOwn && ChangedSince(path, script.fileStamp()) &&
+        Ask(&workspace.window, Questions::WriteOverOtherProgram, path) != Answer::Yes)
+        return false;
+    const bool written = SaveAndReport(workspace.window, [&](Progress& progress) {
+        return SaveScript(path, script.contents(), workspace.settings, workspace.devices.folders, progress);
+    });
+    if (!written)
+        return false;
+    if (becomes == Becomes::Own)
+        script.markSaved(path);
+    if (overOwn || becomes == Becomes::Own)
+        script.noteFileStamp(StampOf(path));
+    return true;
+}
+
 } // namespace
+
+bool SaveScriptTo(Workspace& workspace, const QString& path)
+{
+    return WriteScript(workspace, path, Becomes::Own);
+}
 
 bool WriteScriptCopy(Workspace& workspace, const QString& path)
 {
-    return SaveAndReport(workspace.window, [&](Progress& progress) {
-        return SaveScript(path, workspace.script.contents(), workspace.settings, workspace.devices.folders,
-                          progress);
-    });
+    return WriteScript(workspace, path, Becomes::Copy);
 }
 
 std::optional<QString> ChooseExportFile(Workspace& workspace, QWidget* parent)

@@ -10,7 +10,13 @@ struct Workspace;
 
 // Writing a file behind the progress window, and reporting a failure.
 
-/// Returns whether it was written. The script's own path and state stay as they are.
+// Over the script's own file, these ask first when another program has written it since the script was read
+// from it or written to it. Each returns whether the script was written.
+
+/// The file becomes the script's own, and the script is marked saved.
+bool SaveScriptTo(Workspace& workspace, const QString& path);
+
+/// The script's own path and state stay as they are.
 bool WriteScriptCopy(Workspace& workspace, const QString& path);
 
 /// Asks which text file an export is to go to. Nothing when the user cancels, or keeps a file that is there.

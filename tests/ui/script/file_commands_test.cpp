@@ -70,6 +70,14 @@ struct FileCommands : EditorTest {
         };
     }
 
+    /// Seconds of the autosave timer, while it runs.
+    void tick(int seconds) const
+    {
+        auto& timer = control<QTimer>("Timer1");
+        for (int second = 0; second < seconds && timer.isActive(); ++second)
+            QMetaObject::invokeMethod(&timer, "timeout");
+    }
+
     [[nodiscard]] QString file(const QString& name) const { return folder.filePath(name); }
     [[nodiscard]] bool stillUnsaved() const { return script.ScriptChanged() && script.row(0).Text == "Mine"; }
 };
@@ -386,11 +394,7 @@ TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
 TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
 {
     openChanged();
-    auto& timer = control<QTimer>("Timer1");
-    const auto tick = [&](int seconds) {
-        for (int second = 0; second < seconds && timer.isActive(); ++second)
-            QMetaObject::invokeMethod(&timer, "timeout");
-    };
+    const auto& timer = control<QTimer>("Timer1");
     EXPECT_FALSE(timer.isActive());
     dialogs.expectMessage(file("autosave.mql"));
     choose("mnuAutoSave");
@@ -409,6 +413,62 @@ TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
     EXPECT_TRUE(stillUnsaved() && timer.isActive());
     choose("mnuAutoSave");
     EXPECT_FALSE(timer.isActive() || settings.Autosave);
+}
+
+TEST_F(FileCommands, NothingWritesOverWhatAnotherProgramWroteIntoTheScriptUnasked)
+{
+    // Opened from the autosave file, so that autosave writes over the script's own file too.
+    const QString path = PutFile(file("autosave.mql"), OneEvent);
+    settings.DefaultCredits.CredGroup = "Us";
+    open();
+    openFile(path);
+    dialogs.expectMessage("Every ten minutes");
+    choose("mnuAutoSave");
+    const QString question = path + " was changed by another program";
+
+    std::vector<std::pair<const char*, std::function<void()>>> writers = {
+        {"mnuSave", [] {}},
+        {"mnuSaveAs",
+         [&] {
+             expectSaveAs("Marquill", path);
+             dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+         }},
+        {"autosave", [] {}},
+    };
+    for (const auto& [item, before] : replacingCommands())
+        writers.emplace_back(item, [&, before] {
+            before();
+            dialogs.expectMessage("Save changes?", QMessageBox::Yes);
+        });
+    for (const auto& [item, before] : writers) {
+        script.markChanged();
+        QFile theirs(path);
+        ASSERT_TRUE(theirs.open(QIODevice::Append));
+        theirs.write("Comment: Marked=0,0:00:20.00,0:00:22.00,Default,,0000,0000,0000,,Theirs\n");
+        theirs.close();
+        const QByteArray written = BytesOf(path);
+
+        before();
+        dialogs.expectMessage(question, QMessageBox::No);
+        if (item == std::string("autosave"))
+            tick(601);
+        else
+            choose(item);
+        EXPECT_EQ(BytesOf(path), written) << item;
+        EXPECT_TRUE(script.ScriptChanged() && window->isVisible()) << item;
+    }
+
+    dialogs.expectMessage(question, QMessageBox::Yes);
+    choose("mnuSave");
+    EXPECT_FALSE(BytesOf(path).contains("Theirs") || script.ScriptChanged());
+    // What the program wrote itself is no other program's change, nor is a file that was deleted.
+    script.markChanged();
+    tick(601);
+    choose("mnuSave");
+    script.markChanged();
+    ASSERT_TRUE(QFile::remove(path));
+    choose("mnuSave");
+    EXPECT_TRUE(BytesOf(path).contains("Read !") && !script.ScriptChanged());
 }
 
 TEST_F(FileCommands, SavingOffersTheCreditsByWhoseScriptItIs)

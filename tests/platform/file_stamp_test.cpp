@@ -1,0 +1,63 @@
+#include "platform/file_stamp.h"
+
+#include "support/script_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <functional>
+
+TEST(FileStamp, TellsAFileThatWasWrittenOrReplacedSince)
+{
+    const std::vector<std::tuple<const char*, std::function<void(const QString& path)>, bool>> cases = {
+        {"left alone", [](const QString&) {}, false},
+        {"a line added",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("two\r\n");
+         },
+         true},
+        {"touched a moment later",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             const QDateTime written = file.fileTime(QFileDevice::FileModificationTime);
+             ASSERT_TRUE(file.setFileTime(written.addMSecs(1), QFileDevice::FileModificationTime));
+         },
+         true},
+        {"another file of the same length and time put in its place",
+         [](const QString& path) {
+             const QString other = PutFile(path + ".new", BytesOf(path));
+             struct stat status {};
+             ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+             const std::array times = {status.st_atim, status.st_mtim};
+             ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times.data(), 0), 0);
+             ASSERT_TRUE(QFile::remove(path) && QFile::rename(other, path));
+         },
+         true},
+        {"deleted", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false},
+    };
+    for (const auto& [what, change, changed] : cases) {
+        SCOPED_TRACE(what);
+        const QTemporaryDir folder;
+        const QString path = PutFile(folder.filePath("show.mql"), "one\r\n");
+        const auto stamp = StampOf(path);
+        ASSERT_TRUE(stamp);
+        change(path);
+        EXPECT_EQ(ChangedSince(path, stamp), changed);
+    }
+}
+
+TEST(FileStamp, WithoutAStampNothingCountsAsChanged)
+{
+    const QTemporaryDir folder;
+    const QString path = PutFile(folder.filePath("show.mql"), "one\r\n");
+    EXPECT_FALSE(StampOf(folder.filePath("none.mql")));
+    EXPECT_FALSE(ChangedSince(path, std::nullopt));
+}
