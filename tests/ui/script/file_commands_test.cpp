@@ -469,6 +469,16 @@ TEST_F(FileCommands, NothingWritesOverWhatAnotherProgramWroteIntoTheScriptUnaske
     ASSERT_TRUE(QFile::remove(path));
     choose("mnuSave");
     EXPECT_TRUE(BytesOf(path).contains("Read !") && !script.ScriptChanged());
+
+    // A file saved under a new name is watched from then on.
+    const QString copy = file("copy.mql");
+    expectSaveAs("Marquill", copy);
+    choose("mnuSaveAs");
+    PutFile(copy, "theirs");
+    script.markChanged();
+    dialogs.expectMessage(copy + " was changed by another program", QMessageBox::No);
+    choose("mnuSave");
+    EXPECT_EQ(BytesOf(copy), "theirs");
 }
 
 TEST_F(FileCommands, SavingOffersTheCreditsByWhoseScriptItIs)
