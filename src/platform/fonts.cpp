@@ -5,12 +5,18 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -72,34 +78,78 @@ constexpr auto CodePages = std::to_array<CodePage>({
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-Pattern MatchFont(const QString& family, const FontChoice& choice)
+Pattern Wanted(const QString& family, const FontChoice& choice)
 {
-    const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
+    Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(qUtf8Printable(family)));
     FcPatternAddInteger(wanted.get(), FC_WEIGHT, choice.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(wanted.get(), FC_SLANT, choice.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
-    FcResult result{};
-    return {FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy};
+    return wanted;
 }
 
-QByteArray Property(const Pattern& font, const char* name)
+Pattern MatchFont(const QString& family, const FontChoice& choice)
+{
+    FcResult result{};
+    return {FcFontMatch(nullptr, Wanted(family, choice).get(), &result), FcPatternDestroy};
+}
+
+QByteArray Property(const FcPattern* font, const char* name)
 {
     FcChar8* value = nullptr;
-    if (!font || FcPatternGetString(font.get(), name, 0, &value) != FcResultMatch)
+    if (!font || FcPatternGetString(font, name, 0, &value) != FcResultMatch)
         return {};
     return reinterpret_cast<const char*>(value);
 }
 
-/// The installed family that fontconfig chooses for a generic name; none when no font is installed, whatever
-/// the generic names that Qt lists.
+using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, decltype(&FT_Done_FreeType)>;
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, decltype(&FT_Done_Face)>;
+
+/// Whether the face draws Latin letters and digits. A symbol face may put its pictures where their codes are,
+/// but then it names them after the pictures; a face without names counts when it has the codes.
+bool DrawsLatin(const FcPattern* font)
+{
+    FT_Library opened = nullptr;
+    if (FT_Init_FreeType(&opened) != 0)
+        return false;
+    const Library library(opened, FT_Done_FreeType);
+    int index = 0;
+    FcPatternGetInteger(font, FC_INDEX, 0, &index);
+    FT_Face loaded = nullptr;
+    if (FT_New_Face(library.get(), Property(font, FC_FILE).constData(), index, &loaded) != 0)
+        return false;
+    const Face face(loaded, FT_Done_Face);
+    if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0)
+        return false;
+    const QLatin1StringView sample("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    const auto isItself = [&](char code) {
+        const FT_UInt glyph = FT_Get_Char_Index(face.get(), static_cast<unsigned char>(code));
+        std::array<char, 64> name{};
+        if (glyph == 0)
+            return false;
+        if (std::isalpha(static_cast<unsigned char>(code)) == 0 || !FT_HAS_GLYPH_NAMES(face.get()) ||
+            FT_Get_Glyph_Name(face.get(), glyph, name.data(), name.size()) != 0)
+            return true;
+        const QByteArrayView named(name.data());
+        return named == QByteArrayView(&code, 1) || named == "uni00" + QByteArray::number(code, 16).toUpper();
+    };
+    return std::ranges::all_of(sample, isItself);
+}
+
+/// The first installed family, in fontconfig's order of preference for a generic name, that draws Latin
+/// letters; none when there is none, whatever the generic names that Qt lists.
 std::optional<QString> FaceOfKind(const char* generic)
 {
-    const QString family = QString::fromUtf8(Property(MatchFont(generic, {}), FC_FAMILY));
-    if (family.isEmpty() || !QFontDatabase::hasFamily(family))
-        return std::nullopt;
-    return family;
+    FcResult result{};
+    const std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> faces(
+        FcFontSort(nullptr, Wanted(generic, {}).get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+    for (int face = 0; faces && face < faces->nfont; ++face) {
+        const QString family = QString::fromUtf8(Property(faces->fonts[face], FC_FAMILY));
+        if (!family.isEmpty() && QFontDatabase::hasFamily(family) && DrawsLatin(faces->fonts[face]))
+            return family;
+    }
+    return std::nullopt;
 }
 
 /// The installed family that is drawn for this one.
@@ -124,6 +174,20 @@ std::optional<QString> InstalledFamily(const QString& asked)
 bool IsFontInstalled(const QString& family)
 {
     return InstalledFamily(family).has_value();
+}
+
+bool UseReadableInterfaceFont()
+{
+    QFont font = QGuiApplication::font();
+    if (const QString family = QFontInfo(font).family();
+        !family.isEmpty() && DrawsLatin(MatchFont(family, {}).get()))
+        return true;
+    const auto standIn = InstalledFamily("Arial");
+    if (!standIn)
+        return false;
+    font.setFamilies({*standIn});
+    QGuiApplication::setFont(font);
+    return true;
 }
 
 QStringList InstalledFamilies()
@@ -178,9 +242,10 @@ std::optional<QByteArray> FontFileData(const FontChoice& choice)
         return std::nullopt;
     // Qt lists a family that comes from several foundries as "Family [foundry]".
     const Pattern font = MatchFont(family->section(" [", 0, 0), choice);
-    if (const QByteArray format = Property(font, FC_FONTFORMAT); format != "TrueType" && format != "CFF")
+    if (const QByteArray format = Property(font.get(), FC_FONTFORMAT);
+        format != "TrueType" && format != "CFF")
         return std::nullopt;
-    auto bytes = ReadFile(QFile::decodeName(Property(font, FC_FILE)));
+    auto bytes = ReadFile(QFile::decodeName(Property(font.get(), FC_FILE)));
     return bytes ? std::optional(*std::move(bytes)) : std::nullopt;
 }
 

@@ -23,8 +23,13 @@ struct FontChoice {
 };
 
 /// Whether the family, or a stand-in with the same metrics, is installed. Arial, Courier New, MS Sans Serif,
-/// System, Small Fonts and Fixedsys are, as long as there is any font at all.
+/// System, Small Fonts and Fixedsys are, as long as any font draws Latin letters. A stand-in always does: a
+/// symbol face never takes the place of a letter face, though it is drawn where it is asked for by name.
 [[nodiscard]] bool IsFontInstalled(const QString& family);
+
+/// Gives the windows Arial's stand-in where the desktop's font cannot draw Latin letters. False when no font
+/// can, so that no text can be read.
+[[nodiscard]] bool UseReadableInterfaceFont();
 
 /// The installed families, each once and by its name alone, as a style stores it.
 [[nodiscard]] QStringList InstalledFamilies();

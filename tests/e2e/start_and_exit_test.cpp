@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "support/desktop.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
@@ -97,17 +98,32 @@ TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
     EXPECT_EQ(desktop.waitForExit(), 0);
 }
 
-TEST(Program, EndsWithAMessageWhenNoFontCanStandInForTheOnesItNeeds)
+TEST(Program, SaysWhichFontsAreMissingAndEndsWhereNoFontDrawsLetters)
 {
     Desktop desktop;
-    ASSERT_TRUE(WriteFile(desktop.path("no-fonts.conf"), "<fontconfig></fontconfig>\n"));
-    QProcessEnvironment noFonts;
-    noFonts.insert("FONTCONFIG_FILE", desktop.path("no-fonts.conf"));
-    desktop.launch({}, noFonts);
-    desktop.waitForWindow("Required fonts missing");
-    desktop.press({"Return"});
-    EXPECT_EQ(desktop.waitForExit(), EXIT_FAILURE);
-    EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
+    const QDir fonts(desktop.path("fonts"));
+    ASSERT_TRUE(fonts.mkpath("."));
+    ASSERT_TRUE(WriteFile(desktop.path("fonts.conf"), "<fontconfig><dir>" + fonts.path().toUtf8() +
+                                                          "</dir><cachedir>" + fonts.path().toUtf8() +
+                                                          "</cachedir></fontconfig>\n"));
+    QProcessEnvironment onlyThose;
+    onlyThose.insert("FONTCONFIG_FILE", desktop.path("fonts.conf"));
+    // First none at all, then a dingbats face alone.
+    for (const char* symbols : {"", "D050000L"}) {
+        SCOPED_TRACE(symbols);
+        if (*symbols) {
+            ASSERT_TRUE(WriteFile(fonts.filePath("symbols.otf"), FontFileData({symbols}).value()));
+        }
+        QProcess program;
+        desktop.run(program, desktop.path("marqui32"), {}, onlyThose);
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+        EXPECT_THAT(program.readAllStandardError().toStdString(),
+                    testing::HasSubstr(
+                        "Required fonts missing: Cannot start Marquill. One or more of the following "
+                        "fonts are missing:\nArial, Courier New, System, Small Fonts\n\nPlease install"));
+        EXPECT_FALSE(QFile::exists(desktop.path("MARQUI32.INI")));
+    }
 }
 
 TEST(Program, FitsTheScreenAtTwiceTheSizeWithEveryMenuWithinReach)

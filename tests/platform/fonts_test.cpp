@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <fontconfig/fontconfig.h>
@@ -60,13 +61,38 @@ TEST(Fonts, AnExtractedFontIsInstalledAndCanBeEmbeddedAgain)
 
 namespace {
 
-/// Fontconfig as on a machine without a single font, for as long as it lives. Qt reads the fonts again when
-/// its application fonts change, so one is added and taken away at either end.
-class NoFonts {
+/// A dingbats face: its pictures sit where the letters would.
+QByteArray SymbolFace()
+{
+    return FontFileData({"D050000L"}).value();
+}
+
+QByteArray LetterFace()
+{
+    return FontFileData({"DejaVu Serif"}).value();
+}
+
+/// Fontconfig as on a machine with only these fonts and rules, for as long as it lives. Qt reads the fonts
+/// again when its application fonts change, so one is added and taken away at either end.
+class OnlyFonts {
 public:
-    NoFonts() { use(FcConfigCreate()); }
-    ~NoFonts() { use(installed_); }
-    Q_DISABLE_COPY_MOVE(NoFonts)
+    explicit OnlyFonts(const std::vector<QByteArray>& fonts = {}, const QString& rules = {})
+    {
+        for (const QByteArray& font : fonts)
+            EXPECT_TRUE(WriteFile(folder_.filePath(QString::number(qHash(font))), font));
+        FcConfig* config = FcConfigCreate();
+        const QString text = "<fontconfig><dir>" + folder_.path() + "</dir><cachedir>" + folder_.path() +
+                             "</cachedir>" + rules + "</fontconfig>";
+        EXPECT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(qPrintable(text)),
+                                                   FcTrue));
+        use(config);
+    }
+    ~OnlyFonts()
+    {
+        QGuiApplication::setFont(interfaceFont_);
+        use(installed_);
+    }
+    Q_DISABLE_COPY_MOVE(OnlyFonts)
 
 private:
     void use(FcConfig* config)
@@ -74,24 +100,47 @@ private:
         FcConfigBuildFonts(config);
         FcConfigSetCurrent(config);
         FcConfigDestroy(config);
-        ASSERT_NE(QFontDatabase::addApplicationFontFromData(font_), -1);
+        ASSERT_NE(QFontDatabase::addApplicationFontFromData(letterFace_), -1);
         QFontDatabase::removeAllApplicationFonts();
     }
 
+    QTemporaryDir folder_;
+    QByteArray letterFace_ = LetterFace();
+    QFont interfaceFont_ = QGuiApplication::font();
     FcConfig* installed_ = FcConfigReference(nullptr);
-    QByteArray font_ = FontFileData({"DejaVu Serif"}).value();
 };
+
+const auto Required = {"Arial", "Courier New", "System", "Small Fonts", "Fixedsys"};
 
 } // namespace
 
-TEST(Fonts, NoneStandsInWhenNoneIsInstalled)
+TEST(Fonts, NoneStandsInWhenNoneDrawsLetters)
 {
-    const auto required = {"Arial", "Courier New", "System", "Small Fonts", "Fixedsys"};
-    {
-        const NoFonts none;
-        for (const char* family : required)
+    for (const bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols ? "a symbol face alone" : "no font");
+        const OnlyFonts only(symbols ? std::vector{SymbolFace()} : std::vector<QByteArray>{});
+        for (const char* family : Required)
             EXPECT_FALSE(IsFontInstalled(family)) << family;
+        EXPECT_FALSE(UseReadableInterfaceFont());
+        // Asked for by name, it is drawn all the same.
+        EXPECT_EQ(IsFontInstalled("D050000L"), symbols);
     }
-    for (const char* family : required)
+    for (const char* family : Required)
         EXPECT_TRUE(IsFontInstalled(family)) << family;
+}
+
+TEST(Fonts, ALetterFaceStandsInAndDrawsTheWindowsWhereASymbolFaceIsPreferred)
+{
+    const OnlyFonts only({SymbolFace(), LetterFace()}, R"(
+          <alias><family>sans-serif</family><prefer><family>D050000L</family></prefer></alias>
+          <alias><family>monospace</family><prefer><family>D050000L</family></prefer></alias>)");
+    QGuiApplication::setFont(QFont("sans-serif"));
+    ASSERT_EQ(QFontInfo(QGuiApplication::font()).family(), "D050000L");
+
+    EXPECT_TRUE(UseReadableInterfaceFont());
+
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), "DejaVu Serif");
+    for (const char* family : Required)
+        EXPECT_EQ(QFontInfo(MakeFont({family, 12})).family(), "DejaVu Serif") << family;
+    EXPECT_EQ(QFontInfo(MakeFont({"D050000L", 12})).family(), "D050000L");
 }

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <utility>
 
 namespace {
@@ -106,8 +107,16 @@ QString CommandLinePath(const QStringList& arguments)
 int RunProgram(const QStringList& arguments)
 {
     IdentifyProgram();
-    if (!Report(nullptr, CheckFonts()))
+    const bool readable = UseReadableInterfaceFont();
+    if (const auto fonts = CheckFonts(); !fonts) {
+        // Said where it can be read, and a box that none could read would wait for nothing.
+        std::cerr << qPrintable(fonts.error().title + ": " +
+                                QString(fonts.error().text).replace(u'\r', u'\n'))
+                  << '\n';
+        if (readable)
+            ShowError(nullptr, fonts.error());
         return EXIT_FAILURE;
+    }
     frmSplash splash;
     splash.show();
 
