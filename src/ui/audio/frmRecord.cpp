@@ -149,14 +149,22 @@ void frmRecord::EndRecord(const Result<void>& outcome, bool offerSaving)
     recorder_.stop();
     lblStatus->clear();
     Report(this, outcome);
-    if (offerSaving && Ask(this, Questions::WriteRecording) == Answer::Yes)
-        saveRecording();
+    if (offerSaving)
+        offerRecording();
     recorder_.discard();
     showState();
     emit recordingChanged(false);
 }
 
-void frmRecord::saveRecording()
+void frmRecord::offerRecording()
+{
+    // Only No throws the take away: a save dialog that is cancelled asks again.
+    while (Ask(this, Questions::WriteRecording) == Answer::Yes)
+        if (saveRecording())
+            return;
+}
+
+bool frmRecord::saveRecording()
 {
     const FileRequest request{.Filter = {"Wav files (*.wav)", "All Files (*.*)"}, .DefaultExt = "wav"};
     const auto save = [this](const QString& path) {
@@ -164,8 +172,11 @@ void frmRecord::saveRecording()
         return recorder_.save(path, gauge);
     };
     while (const auto chosen = clsCommonDialog(this).ShowSave(settings_.LastDir, request))
-        if (ConfirmOverwrite(this, chosen->FileName) && Report(this, save(chosen->FileName)))
-            return lblStatus->setText("File saved");
+        if (ConfirmOverwrite(this, chosen->FileName) && Report(this, save(chosen->FileName))) {
+            lblStatus->setText("File saved");
+            return true;
+        }
+    return false;
 }
 
 void frmRecord::showState()

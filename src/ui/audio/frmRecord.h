@@ -38,7 +38,9 @@ private:
     void begin(const Result<void>& started);
     void stopRun();
     void EndRecord(const Result<void>& outcome, bool offerSaving);
-    void saveRecording();
+    void offerRecording();
+    /// Whether the take was saved; false when the user cancelled the file dialog.
+    [[nodiscard]] bool saveRecording();
     void showState();
     [[nodiscard]] int chosenRate() const;
 

@@ -123,12 +123,14 @@ TEST_F(RecordTest, TheLimitIsWholeMinutesFromOneToSixHundred)
     }
 }
 
-TEST_F(RecordTest, TheRecordingOutlivesALostInputAFailedSaveAndARefusalToOverwrite)
+TEST_F(RecordTest, TheRecordingOutlivesALostInputAFailedSaveARefusalToOverwriteAndACancelledFileDialog)
 {
     const QString kept = WriteWav(folder.filePath("kept.wav"), "old!");
     Click(*dialog, "btnRecord");
     sound.hear(0, 2);
     dialogs.expectMessage("no longer available");
+    dialogs.expectMessage("Write WAV file to disk?", QMessageBox::Yes);
+    dialogs.expectFileDialog({});
     dialogs.expectMessage("Write WAV file to disk?", QMessageBox::Yes);
     dialogs.expectDialog([](QDialog& files) {
         const QTemporaryDir goneOnceChosen;
