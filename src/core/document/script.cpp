@@ -145,7 +145,7 @@ void Script::renameStyle(const std::function<bool(QStringView style)>& names, co
     }
     endEdit(false);
 
-    const auto rename = [&](QString& style) {
+    const StyleRename rename = [&](QString& style) {
         if (names(style))
             style = newName;
     };
@@ -153,6 +153,7 @@ void Script::renameStyle(const std::function<bool(QStringView style)>& names, co
         for (UndoRecord& record : step.records)
             RenameStyles(record, rename);
     });
+    emit styleRenamed(rename);
 }
 
 void Script::beginEdit(const QString& description)

@@ -9,6 +9,9 @@
 
 #include <functional>
 
+/// Gives a style cell the new name when it names the old one.
+using StyleRename = std::function<void(QString& style)>;
+
 /// The open script, with its selection, its undo steps and its overlap counts.
 /// Rows count from 0. Row EventCount() is the new-event row: it reads as blank, and setting it appends an
 /// event. Rows change only through a ScriptEdit.
@@ -70,8 +73,8 @@ public:
     void undo();
     void redo();
 
-    /// Rows that name the style as `names` tells, and those that the undo steps keep, name the new one.
-    /// Leaves no undo step, so that no step can bring the old name back.
+    /// Rows that name the style as `names` tells, those that the undo steps keep, and those that follow
+    /// styleRenamed, name the new one. Leaves no undo step, so that no step can bring the old name back.
     void renameStyle(const std::function<bool(QStringView style)>& names, const QString& newName);
 
 signals:
@@ -85,6 +88,10 @@ signals:
     void selectionChanged();
 
     void stylesChanged();
+
+    /// After renameStyle, for the rows kept outside the script, such as those waiting to be pasted.
+    void styleRenamed(const StyleRename& rename);
+
     void pathChanged();
     void historyChanged();
 

@@ -27,6 +27,10 @@ EditCommands::EditCommands(Workspace& workspace) : workspace_(workspace)
     commands.bind("mnuNoBreak", this, [this] { rebreak("No Line Breaks", 0); });
     commands.bind("mnuBreak1", this, [this] { rebreak("One Line Break", 1); });
     commands.bind("mnuBreak2", this, [this] { rebreak("Two Line Breaks", 2); });
+    connect(&workspace.script, &Script::styleRenamed, this, [this](const StyleRename& rename) {
+        for (EventRow& row : RowClipboard_)
+            rename(row.Style);
+    });
 }
 
 void EditCommands::showCurrentRow()

@@ -127,6 +127,41 @@ TEST_F(StyleCommandsTest, ThePanelKeepsItsRowsStyleAndTypedTextThroughCopyAndDel
     EXPECT_EQ(text().text(), "Typed");
 }
 
+TEST_F(StyleCommandsTest, RowsWaitingToBePastedFollowEveryRename)
+{
+    std::vector<EventRow> events = {Dialogue(0, 100, "a"), Dialogue(100, 200, "b")};
+    events[0].Style = "Sign";
+    events[1].Style = "*Song";
+    StyleDef song = DefaultStyle();
+    song.Name = "*Song";
+    settings.LocalStyles.push_back(song);
+    open(events);
+    StyleDef sign = DefaultStyle();
+    sign.Name = "Sign";
+    script.setScriptStyles({sign});
+    script.select({0, 1});
+    choose("mnuCopy");
+
+    manage([&](QDialog& manager) {
+        Find<QListWidget>(manager, "lstLocal").setCurrentRow(1);
+        fillIn({{"txtName", "Chorus"}});
+        Click(manager, "btnEdit");
+    });
+    manage([&](QDialog& manager) {
+        auto& scriptStyles = Find<QListWidget>(manager, "lstScript");
+        Press(Qt::Key_C, Qt::AltModifier);
+        ASSERT_EQ(Focused(), "lstScript");
+        scriptStyles.setCurrentRow(0);
+        fillIn({{"txtName", "Title"}});
+        Click(manager, "btnEdit");
+        scriptStyles.setCurrentRow(0);
+        Click(manager, "btnCopy");
+    });
+    script.setCurrentRow(2);
+    choose("mnuPaste");
+    EXPECT_THAT(Cells(script, Column::Style), ElementsAre("*Title", "*Chorus", "*Title", "*Chorus"));
+}
+
 TEST_F(StyleCommandsTest, AnOverrideStartsFromTheLookInForce)
 {
     open({Dialogue(0, 100, R"({\a7\ak5\fs30}one two)")});
