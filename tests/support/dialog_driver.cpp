@@ -78,7 +78,8 @@ bool DialogDriver::eventFilter(QObject* watched, QEvent* event)
 void DialogDriver::handle(QDialog& dialog)
 {
     if (steps_.empty()) {
-        ADD_FAILURE() << "Unexpected dialog " << Describe(dialog);
+        if (!cancelUnexpected_)
+            ADD_FAILURE() << "Unexpected dialog " << Describe(dialog);
         return dialog.done(QDialog::Rejected);
     }
     const auto step = std::move(steps_.front());

@@ -38,6 +38,9 @@ public:
     /// A file dialog, in which this path is chosen; an empty one cancels it.
     void expectFileDialog(const QString& path);
 
+    /// From now on, a dialog that nobody expected is cancelled, as Esc would, and fails nothing.
+    void cancelUnexpected() { cancelUnexpected_ = true; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,4 +48,5 @@ private:
     void handle(QDialog& dialog);
 
     std::deque<std::function<void(QDialog&)>> steps_;
+    bool cancelUnexpected_ = false;
 };

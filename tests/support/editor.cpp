@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -9,6 +11,18 @@ namespace {
 QWidget* Keyboard()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+}
+
+QList<QAction*> ItemsOf(const QList<QAction*>& actions)
+{
+    QList<QAction*> items;
+    for (QAction* action : actions) {
+        if (action->menu())
+            items += ItemsOf(action->menu()->actions());
+        else if (!action->isSeparator())
+            items += action;
+    }
+    return items;
 }
 
 } // namespace
@@ -33,6 +47,11 @@ void Editor::choose(const char* item) const
     auto& action = control<QAction>(item);
     EXPECT_TRUE(action.isEnabled()) << item << " is disabled";
     action.trigger();
+}
+
+QList<QAction*> MenuItems(const QMainWindow& window)
+{
+    return ItemsOf(window.menuBar()->actions());
 }
 
 void Type(const QString& text)

@@ -36,6 +36,9 @@ struct Editor {
 
 class EditorTest : public testing::Test, public Editor {};
 
+/// The items of the window's menus that run a command, in the menus' order.
+[[nodiscard]] QList<QAction*> MenuItems(const QMainWindow& window);
+
 /// These go to whichever control has the keyboard.
 void Type(const QString& text);
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -4,6 +4,7 @@
 
 /// The editors of the edit panel.
 enum class Field { Start, End, Dur, Style, Name, MarginL, MarginR, MarginV, Text };
+inline constexpr int FieldCount = 9;
 
 /// The field that edits a column; Text for the columns that have none of their own.
 [[nodiscard]] constexpr Field FieldOf(Column column)

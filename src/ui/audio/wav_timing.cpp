@@ -54,6 +54,7 @@ void WavTiming::btnWavGrab_Click()
 {
     if (wav_.transport.runningOn())
         return;
+    workspace_.panel.enterTyped();
     const WavSpan selection = wav_.model.selection();
     const auto times = TimesOfSelection(selection, offset(), workspace_.settings);
     if (!Report(&workspace_.window, times))

@@ -40,7 +40,6 @@ void EditCommands::showCurrentRow()
 
 void EditCommands::mnuAdd_Click()
 {
-    workspace_.panel.EnterGridDetails();
     AddEvent(workspace_.script);
     showCurrentRow();
     workspace_.panel.focusField(Field::Text);
@@ -50,14 +49,12 @@ void EditCommands::mnuDelete_Click()
 {
     if (workspace_.script.onNewEventRow())
         return;
-    workspace_.panel.EnterGridDetails();
     DeleteEvents(workspace_.script);
     showCurrentRow();
 }
 
 void EditCommands::mnuCut_Click()
 {
-    workspace_.panel.EnterGridDetails();
     const Hourglass busy;
     mnuCopy_Click();
     mnuDelete_Click();
@@ -73,7 +70,6 @@ void EditCommands::mnuPaste_Click()
 {
     if (RowClipboard_.empty())
         return;
-    workspace_.panel.EnterGridDetails();
     const Hourglass busy;
     PasteEvents(workspace_.script, RowClipboard_);
     showCurrentRow();
@@ -91,7 +87,6 @@ void EditCommands::mnuSpell_Click()
     if (workspace_.script.EventCount() == 0)
         return;
 
-    workspace_.panel.EnterGridDetails();
     SpellCheck check(workspace_.script, workspace_.settings, speller);
     const auto first = WhileBusy([&check] { return check.next(); });
     const bool complete = !first || frmSpell(workspace_, speller, check, *first).exec() == QDialog::Accepted;
@@ -103,7 +98,6 @@ void EditCommands::mnuSpell_Click()
 void EditCommands::mnuSplit_Click()
 {
     EditPanel& panel = workspace_.panel;
-    panel.EnterGridDetails();
     const QLineEdit& box = panel.txtText();
     const int caret = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
     const EventRow whole = workspace_.script.row(workspace_.script.CurrentRow());
@@ -117,14 +111,12 @@ void EditCommands::mnuSplit_Click()
 
 void EditCommands::mnuJoin_Click()
 {
-    workspace_.panel.EnterGridDetails();
     if (Report(&workspace_.window, JoinEvents(workspace_.script)))
         workspace_.panel.focusField(Field::Text);
 }
 
 void EditCommands::mnuSwapRows_Click()
 {
-    workspace_.panel.EnterGridDetails();
     Report(&workspace_.window, SwapRows(workspace_.script));
 }
 

@@ -41,7 +41,6 @@ void FindCommands::mnuReplace_Click()
 {
     if (frmReplace(&workspace_.window, state_, LikelyScope(workspace_.script)).exec() != QDialog::Accepted)
         return;
-    workspace_.panel.EnterGridDetails();
     const qint64 count = WhileBusy([this] { return GlobalReplace(workspace_.script, state_); });
     if (count > 0)
         workspace_.panel.LoadEditFields();

@@ -27,7 +27,6 @@ QString Report(const BatchReplaced& replaced)
 
 void RunBatchReplace(Workspace& workspace)
 {
-    workspace.panel.enterTyped();
     const BatchReplaced replaced =
         WhileBusy([&] { return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList); });
     if (replaced.replacements > 0)

@@ -17,6 +17,8 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     : settings_(settings),
       script_(script),
@@ -35,16 +37,23 @@ EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     connect(&script, &Script::rowsChanged, this, &EditPanel::followScript);
     connect(&script, &Script::selectionChanged, this, &EditPanel::followScript);
     connect(&script, &Script::stylesChanged, this, &EditPanel::listStyles);
+    connect(&grid, &EventGrid::choosing, this, &EditPanel::enterTyped);
     connect(&grid, &EventGrid::columnClicked, this, &EditPanel::Grid1_MouseUp);
 
     connect(form_, &EventForm::changed, this, &EditPanel::shownRowChanged);
     connect(form_->typeButtons, &TypeButtons::clicked, this, &EditPanel::setEventType);
     connect(form_->btnBrowse, &QPushButton::clicked, this, &EditPanel::btnBrowse_Click);
-    connect(form_->btnOverride, &QPushButton::clicked, this, &EditPanel::overrideRequested);
-    connect(form_->btnNoOverride, &QPushButton::clicked, this, &EditPanel::removeOverridesRequested);
-    connect(form_->btnEffect, &QPushButton::clicked, this, &EditPanel::effectRequested);
-    connect(form_->btnCancelEffect, &QPushButton::clicked, this, &EditPanel::removeEffectRequested);
-    connect(form_->btnKReset, &QPushButton::clicked, this, &EditPanel::karaokeResetRequested);
+    const auto request = [this](QPushButton* button, void (EditPanel::*requested)()) {
+        connect(button, &QPushButton::clicked, this, [this, requested] {
+            enterTyped();
+            emit(this->*requested)();
+        });
+    };
+    request(form_->btnOverride, &EditPanel::overrideRequested);
+    request(form_->btnNoOverride, &EditPanel::removeOverridesRequested);
+    request(form_->btnEffect, &EditPanel::effectRequested);
+    request(form_->btnCancelEffect, &EditPanel::removeEffectRequested);
+    request(form_->btnKReset, &EditPanel::karaokeResetRequested);
     startScript();
 }
 
@@ -57,6 +66,7 @@ void EditPanel::LoadEditFields()
     if (script_.onNewEventRow())
         row.Name = form_->cmbName->currentText();
     form_->showRow(row);
+    noteAllEntered();
 
     // The box selects its text when it gets the keyboard; a selection shown elsewhere would look like a
     // caret.
@@ -64,18 +74,20 @@ void EditPanel::LoadEditFields()
         form_->placeCaret(Field::Name);
 }
 
-void EditPanel::EnterGridDetails()
-{
-    if (!script_.onNewEventRow())
-        commit({});
-}
-
 void EditPanel::enterTyped()
 {
-    if (!script_.onNewEventRow())
-        EnterGridDetails();
-    else if (!IsBlank(txtText().text()))
-        commit(EntryDescription(Field::Text, RowRange::only(script_.CurrentRow())));
+    followScript();
+    if (script_.onNewEventRow() && IsBlank(txtText().text()))
+        return;
+    std::vector<Field> typed;
+    for (int index = 0; index < FieldCount; ++index) {
+        const auto field = static_cast<Field>(index);
+        if (form_->entry(field) != entered_.at(index))
+            typed.push_back(field);
+    }
+    // On the new-event row, the Text is what makes an event.
+    if (!typed.empty())
+        editors_->enterTyped(std::move(typed), script_.onNewEventRow() ? Field::Text : CurrentField());
 }
 
 void EditPanel::commit(const QString& description)
@@ -84,27 +96,34 @@ void EditPanel::commit(const QString& description)
     ScriptEdit edit(script_, description);
     edit.set(script_.CurrentRow(), typedRow());
     origin_ = currentOrigin();
+    noteAllEntered();
 }
 
-void EditPanel::commitToSelection(Field field)
+void EditPanel::commitToSelection(const std::vector<Field>& fields)
 {
-    ScriptEdit edit(script_, EntryDescription(field, script_.selection()));
+    ScriptEdit edit(script_, EntryDescription(fields.back(), script_.selection()));
     const EventRow typed = form_->row();
     const Hundredths duration = form_->times().duration;
-    for (const int row : script_.selectedEvents())
-        edit.change(row, [&](EventRow& event) { EnterField(event, field, typed, duration, settings_); });
+    for (const int row : script_.selectedEvents()) {
+        edit.change(row, [&](EventRow& event) {
+            for (const Field field : fields)
+                EnterField(event, field, typed, duration, settings_);
+        });
+    }
 
     // A time changes other fields too. Otherwise they keep what was typed.
     origin_ = currentOrigin();
-    if (IsTime(field))
+    for (const Field field : fields)
+        noteEntered(field);
+    if (std::ranges::any_of(fields, IsTime))
         LoadEditFields();
 }
 
 void EditPanel::GotoNextRow()
 {
+    enterTyped();
     if (script_.onNewEventRow())
         return;
-    EnterGridDetails();
     const int next = script_.CurrentRow() + 1;
     if (const auto name = TurnTakersName(script_, next))
         form_->cmbName->showName(*name);
@@ -114,9 +133,9 @@ void EditPanel::GotoNextRow()
 
 void EditPanel::GotoPrevRow()
 {
+    enterTyped();
     if (script_.CurrentRow() == 0)
         return;
-    EnterGridDetails();
     moveToRow(script_.CurrentRow() - 1);
 }
 
@@ -153,7 +172,7 @@ QLineEdit& EditPanel::txtText() const
 
 void EditPanel::setEventType(EventType type)
 {
-    followScript();
+    enterTyped();
     form_->typeButtons->showType(type);
     const RowRange rows = script_.selection();
     ScriptEdit edit(script_, rows.count() > 1 ? "Multiple Event Type Changes" : "Event Type Change");
@@ -230,6 +249,17 @@ EditPanel::Origin EditPanel::currentOrigin() const
     return {script_.CurrentRow(), OfferedRow(script_, settings_)};
 }
 
+void EditPanel::noteEntered(Field field)
+{
+    entered_.at(static_cast<size_t>(field)) = form_->entry(field);
+}
+
+void EditPanel::noteAllEntered()
+{
+    for (int index = 0; index < FieldCount; ++index)
+        noteEntered(static_cast<Field>(index));
+}
+
 void EditPanel::followScript()
 {
     if (origin_ != currentOrigin())
@@ -262,7 +292,7 @@ void EditPanel::btnBrowse_Click()
 {
     if (const auto path = BrowseForEventFile(window(), form_->typeButtons->type(), settings_.LastDir)) {
         form_->txtText->setText(*path);
-        EnterGridDetails();
+        enterTyped();
         script_.markChanged();
     }
     RestoreEditFocus();

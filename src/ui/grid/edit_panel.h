@@ -4,7 +4,9 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class EventForm;
 class EventGrid;
@@ -29,22 +31,21 @@ public:
     /// Shows the current row, dropping what was typed.
     void LoadEditFields();
 
-    /// Commits the panel into the current row; nothing on the new-event row. It joins the caller's
-    /// ScriptEdit when one is open, and is otherwise an undo step without a description.
-    void EnterGridDetails();
-
-    /// Enters what is typed, before the script is saved, exported, played or left: EnterGridDetails on an
-    /// event. On the new-event row a Text that is not blank makes the row an event, as the field editors do
-    /// on Enter; the default times and the name carried over, which the row shows by itself, are not typing.
+    /// Enters what was typed into the fields and not yet entered, as Enter in each of them would, before
+    /// anything else reads or changes the rows: every command, every click and key that chooses a row and
+    /// every button of the panel passes here first. The field used last is entered last. On the new-event
+    /// row only a Text that is not blank makes an event; the default times and the name carried over, which
+    /// the row shows by itself, are not typing. It joins the caller's ScriptEdit when one is open.
     void enterTyped();
 
-    /// EnterGridDetails as an undo step of this description; on the new-event row it appends the event.
+    /// Commits the whole panel into the current row as an undo step of this description; on the new-event
+    /// row it appends the event.
     void commit(const QString& description);
 
-    /// Writes this field alone into each selected event.
-    void commitToSelection(Field field);
+    /// Writes these fields alone into each selected event.
+    void commitToSelection(const std::vector<Field>& fields);
 
-    /// These commit with EnterGridDetails, then move.
+    /// These enter what is typed, then move.
     void GotoNextRow();
     void GotoPrevRow();
 
@@ -114,6 +115,8 @@ private:
     };
 
     [[nodiscard]] Origin currentOrigin() const;
+    void noteEntered(Field field);
+    void noteAllEntered();
     void followScript();
     void startScript();
     void listStyles();
@@ -126,6 +129,7 @@ private:
     EventForm* form_;
     std::unique_ptr<FieldEditors> editors_;
     Origin origin_;
+    std::array<QString, FieldCount> entered_; ///< What each field held when it was loaded or entered.
     QWidget* frmeWav_ = nullptr;
     QWidget* waveform_ = nullptr;
 };

@@ -211,6 +211,20 @@ QWidget& EventForm::editor(Field field) const
     }
 }
 
+QString EventForm::entry(Field field) const
+{
+    switch (field) {
+    case Field::Style:
+        return cmbStyle->styleName();
+    case Field::Name:
+        return cmbName->currentText();
+    case Field::Text:
+        return txtText->text();
+    default:
+        return fixedField(field).text();
+    }
+}
+
 void EventForm::placeCaret(Field field)
 {
     if (field == Field::Name)

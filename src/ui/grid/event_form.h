@@ -33,6 +33,9 @@ public:
 
     [[nodiscard]] QWidget& editor(Field field) const;
 
+    /// What the field holds, as its editor shows it; a style that the list lacks by its own name.
+    [[nodiscard]] QString entry(Field field) const;
+
     /// Where typing in the field usually starts: at the hundredths of a time, at the end of a margin.
     void placeCaret(Field field);
 

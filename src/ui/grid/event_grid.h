@@ -45,6 +45,9 @@ public:
     void toggleNewEventMark();
 
 signals:
+    /// Before a click, a drag or a key chooses rows, so that what the edit panel holds is entered first.
+    void choosing();
+
     /// Not while the grid is entered. A click on a row's number counts as one on its flags.
     void columnClicked(Column column);
 

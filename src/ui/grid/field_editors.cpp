@@ -17,8 +17,11 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -189,18 +192,48 @@ void FieldEditors::recolour(Field field)
     editor.setPalette(colours);
 }
 
+void FieldEditors::enterTyped(std::vector<Field> fields, Field last)
+{
+    std::ranges::stable_partition(fields, [last](Field field) { return field != last; });
+    std::erase_if(fields, [this](Field field) { return !settle(field); });
+    if (!fields.empty())
+        commit(fields);
+}
+
 void FieldEditors::enter(Field field)
 {
     if (!settle(field))
         return;
-    if (script_.selection().count() > 1)
-        return panel_.commitToSelection(field);
+    const bool severalRows = script_.selection().count() > 1;
+    commit({field});
+    if (severalRows)
+        return;
     if (IsTime(field))
-        settleTimes(field);
-    else if (field == Field::Text)
-        offerKaraoke();
-    panel_.commit(EntryDescription(field, script_.selection()));
+        form_.txtText->end(false); // where typing goes on once the text has its karaoke codes rescaled
     moveOn(field);
+}
+
+/// With several rows selected, only these fields are written into each of them; otherwise the whole panel
+/// into the current row.
+void FieldEditors::commit(const std::vector<Field>& fields)
+{
+    // The times follow the one of them that was used last.
+    std::optional<Field> time;
+    for (const Field field : fields) {
+        if (IsTime(field))
+            time = field;
+    }
+    std::vector<Field> entered;
+    std::ranges::copy_if(fields, std::back_inserter(entered),
+                         [&](Field field) { return !IsTime(field) || field == time; });
+
+    if (script_.selection().count() > 1)
+        return panel_.commitToSelection(entered);
+    if (time)
+        settleTimes(*time);
+    if (std::ranges::find(fields, Field::Text) != fields.end())
+        offerKaraoke();
+    panel_.commit(EntryDescription(fields.back(), script_.selection()));
 }
 
 bool FieldEditors::settle(Field field)
@@ -223,7 +256,10 @@ void FieldEditors::settleTimes(Field field)
     const TimeFields times = SettleTimes(form_.times(), field, settings_);
     form_.showTimes(times);
     const Hundredths oldDuration = StoredDuration(script_.row(script_.CurrentRow()));
-    form_.txtText->setText(ScaleKaraoke(form_.txtText->text(), oldDuration, times.duration));
+    // Setting the same text again would move the caret, which a command may be about to read.
+    if (const QString scaled = ScaleKaraoke(form_.txtText->text(), oldDuration, times.duration);
+        scaled != form_.txtText->text())
+        form_.txtText->setText(scaled);
 }
 
 void FieldEditors::offerKaraoke()

@@ -23,6 +23,10 @@ public:
     /// For a time or a margin.
     void step(Field field, int amount);
 
+    /// Enters what these fields hold as Enter in each of them would. `last`, when among them, goes last as
+    /// the field used last: it gives the undo step its description and, when it is a time, settles the times.
+    void enterTyped(std::vector<Field> fields, Field last);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,6 +37,7 @@ private:
     void recolour(Field field);
 
     void enter(Field field);
+    void commit(const std::vector<Field>& fields);
     [[nodiscard]] bool settle(Field field);
     void settleTimes(Field field);
     void offerKaraoke();

@@ -45,7 +45,6 @@ void NavigationCommands::commitAndGoTo(int row)
     const int events = workspace_.script.EventCount();
     if (events == 0)
         return;
-    workspace_.panel.EnterGridDetails();
     workspace_.panel.moveToRow(std::clamp(row, 0, events - 1), false);
 }
 

@@ -6,7 +6,6 @@
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
 #include "ui/common/questions.h"
-#include "ui/grid/edit_panel.h"
 #include "ui/grid/event_grid.h"
 #include "ui/grid/workspace.h"
 #include "ui/playback/frmSubtitle.h"
@@ -63,7 +62,6 @@ void PlaybackCommands::PlayScript(PlayMode mode, bool fromSelectedRow)
 {
     if (session_)
         return;
-    workspace_.panel.enterTyped();
     if (auto compiled =
             compile(fromSelectedRow ? std::optional(workspace_.script.CurrentRow()) : std::nullopt))
         openWindow(std::move(*compiled), mode);

@@ -1,7 +1,6 @@
 #include "ui/script/export_commands.h"
 
 #include "ui/common/messages.h"
-#include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 #include "ui/script/frmBatchConvert.h"
 
@@ -50,7 +49,6 @@ void ExportCommands::mnuAutoRampShift_Click()
 
 void ExportCommands::showRampWindow(frmSaveVantacap::Mode mode, const QString& refusalTitle)
 {
-    workspace_.panel.enterTyped();
     if (workspace_.script.EventCount() == 0)
         return ShowError(&workspace_.window, {"The grid is empty", refusalTitle});
 

@@ -152,7 +152,6 @@ void OpenCommands::mnuInsertScript_Click()
     if (!HasOwnExtension(*path))
         return ShowMessage(&workspace_.window, "Sorry, you can only insert Marquill scripts",
                            "Insert script failed");
-    workspace_.panel.enterTyped();
 
     frmInsert dialog(&workspace_.window, workspace_.panel.typedRow().Start.value(), retainInsertedTimes_);
     const bool accepted = dialog.exec() == QDialog::Accepted;

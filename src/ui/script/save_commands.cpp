@@ -31,7 +31,6 @@ bool SaveCommands::offerToSave(const Question& question)
 
 bool SaveCommands::mnuSave_Click()
 {
-    workspace_.panel.enterTyped();
     const Script& script = workspace_.script;
     if (!HasOwnExtension(script.ScriptPath()))
         return mnuSaveAs_Click();
@@ -43,7 +42,6 @@ bool SaveCommands::mnuSave_Click()
 
 bool SaveCommands::mnuSaveAs_Click()
 {
-    workspace_.panel.enterTyped();
     const Script& script = workspace_.script;
     if (LacksCredit(script.header(), workspace_.settings.DefaultCredits.CredGroup))
         mnuScriptCredits_Click();

@@ -10,12 +10,16 @@ namespace {
 
 enum class Tick { Never, Off, On };
 
+/// What an item does with what is typed in the edit panel and not yet entered.
+enum class Typing { Entered, Dropped };
+
 struct MenuItem {
     const char* name = nullptr;
     const char* caption = nullptr; ///< None for a separator.
     const char* shortcut = "";
     Tick tick = Tick::Never;
     std::vector<MenuItem> submenu;
+    Typing typing = Typing::Entered;
 };
 
 MenuItem Menu(const char* name, const char* caption, std::vector<MenuItem> items)
@@ -26,6 +30,12 @@ MenuItem Menu(const char* name, const char* caption, std::vector<MenuItem> items
 MenuItem Ticked(const char* name, const char* caption, Tick tick = Tick::Off)
 {
     return {.name = name, .caption = caption, .tick = tick};
+}
+
+/// Going back through the changes passes over what is typed.
+MenuItem Dropping(const char* name, const char* caption, const char* shortcut)
+{
+    return {.name = name, .caption = caption, .shortcut = shortcut, .typing = Typing::Dropped};
 }
 
 MenuItem Separator(const char* name = "")
@@ -84,8 +94,8 @@ MenuItem EditMenu()
 {
     return Menu("mnuEdit", "&Edit",
                 {
-                    {"mnuUndo", "&Undo", "Ctrl+Z"},
-                    {"mnuRedo", "Re&do", "Ctrl+Y"},
+                    Dropping("mnuUndo", "&Undo", "Ctrl+Z"),
+                    Dropping("mnuRedo", "Re&do", "Ctrl+Y"),
                     Separator(),
                     EventTypeMenu(),
                     {"mnuAdd", "&Add New Event", "Ctrl+A"},
@@ -231,7 +241,7 @@ MenuItem HelpMenu()
                 });
 }
 
-QAction* MakeAction(const MenuItem& item, QMainWindow& window)
+QAction* MakeAction(const MenuItem& item, QMainWindow& window, const std::function<void()>& enterTyped)
 {
     auto* action = new QAction(item.caption, &window);
     action->setObjectName(item.name);
@@ -240,23 +250,26 @@ QAction* MakeAction(const MenuItem& item, QMainWindow& window)
     } else if (!item.submenu.empty()) {
         auto* menu = new QMenu(&window);
         for (const MenuItem& child : item.submenu)
-            menu->addAction(MakeAction(child, window));
+            menu->addAction(MakeAction(child, window, enterTyped));
         action->setMenu(menu);
     } else {
         action->setShortcut(QKeySequence(item.shortcut));
         action->setCheckable(item.tick != Tick::Never);
         action->setChecked(item.tick == Tick::On);
         action->setEnabled(false);
+        // Made before any handler is bound, this connection runs ahead of them all.
+        if (item.typing == Typing::Entered)
+            QObject::connect(action, &QAction::triggered, &window, enterTyped);
     }
     return action;
 }
 
 } // namespace
 
-void BuildMenus(QMainWindow& window)
+void BuildMenus(QMainWindow& window, const std::function<void()>& enterTyped)
 {
     for (const MenuItem& menu :
          {FileMenu(), EditMenu(), PlaybackMenu(), TimingMenu(), NavigationMenu(), StylesMenu(), MacrosMenu(),
           GenlockMenu(), VcrMenu(), OptionsMenu(), HelpMenu()})
-        window.menuBar()->addAction(MakeAction(menu, window));
+        window.menuBar()->addAction(MakeAction(menu, window, enterTyped));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class QMainWindow;
 
 /// Fills the menu bar. Every item is a named child of the window, disabled until a handler is bound to it.
-void BuildMenus(QMainWindow& window);
+/// Each item, its toolbar button and its shortcut run `enterTyped` before its handler, so that no command
+/// reads or changes the rows past what is typed in the edit panel; only Undo and Redo drop it.
+void BuildMenus(QMainWindow& window, const std::function<void()>& enterTyped);

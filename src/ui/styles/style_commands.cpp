@@ -62,7 +62,6 @@ void StyleCommands::btnOverride_Click()
 
 void StyleCommands::btnNoOverride_Click()
 {
-    workspace_.panel.EnterGridDetails();
     CancelOverrides(workspace_.script, workspace_.panel.typedRow());
     workspace_.panel.LoadEditFields();
     workspace_.panel.RestoreEditFocus();

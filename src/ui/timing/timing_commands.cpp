@@ -44,7 +44,6 @@ TimingCommands::~TimingCommands() = default;
 
 void TimingCommands::mnuShift_Click()
 {
-    workspace_.panel.EnterGridDetails();
     if (!frmShift_)
         frmShift_ = std::make_unique<frmShift>(&workspace_.window, workspace_.script);
     if (frmShift_->exec() == QDialog::Accepted)
@@ -55,7 +54,6 @@ void TimingCommands::mnuShift_Click()
 
 void TimingCommands::mnuTimer_Click()
 {
-    workspace_.panel.EnterGridDetails();
     if (frmTimer(&workspace_.window, workspace_.script).exec() == frmTimer::Applied)
         workspace_.panel.LoadEditFields();
 }
@@ -67,7 +65,6 @@ void TimingCommands::mnuDefTimes_Click()
         Ask(&workspace_.window, Questions::UseDefaultTimings, FormatSeconds(settings.DefEventDur),
             FormatSeconds(settings.DefEventInterval)) != Answer::Yes)
         return;
-    workspace_.panel.EnterGridDetails();
     if (Report(&workspace_.window, WhileBusy([&] { return UseDefaultTimings(workspace_.script, settings); })))
         workspace_.panel.LoadEditFields();
 }
@@ -77,7 +74,6 @@ void TimingCommands::mnuChronoSort_Click()
     if (workspace_.script.EventCount() <= 1 ||
         Ask(&workspace_.window, Questions::SortByStartTime) != Answer::Yes)
         return;
-    workspace_.panel.EnterGridDetails();
     const Hourglass busy;
     frmGauge gauge(&workspace_.window);
     SortIntoChronologicalOrder(workspace_.script, gauge);
@@ -90,7 +86,6 @@ void TimingCommands::mnuRemoveOverlaps_Click()
     const auto scope = AskRemoveOverlaps(&workspace_.window, workspace_.settings, LikelyScope(script));
     if (!scope)
         return;
-    workspace_.panel.EnterGridDetails();
     const auto counts =
         WhileBusy([&] { return RemoveOverlaps(script, workspace_.settings, RowsInScope(script, *scope)); });
     if (!Report(&workspace_.window, counts))
@@ -105,7 +100,6 @@ void TimingCommands::mnuMakeEventsContinuous_Click()
     const auto scope = AskMakeContinuous(&workspace_.window, workspace_.settings, LikelyScope(script));
     if (!scope)
         return;
-    workspace_.panel.EnterGridDetails();
     const auto made = WhileBusy(
         [&] { return MakeEventsContinuous(script, workspace_.settings, RowsInScope(script, *scope)); });
     if (Report(&workspace_.window, made))

@@ -86,14 +86,30 @@ TEST_F(EditMenu, WhatIsTypedIsEnteredBeforeTheRowsChange)
          },
          "typed cat|two|a Cat"},
         {"paste", [this] { choose("mnuPaste"); }, "a Cat|typed cat|two|a Cat"},
+        {"copy and paste",
+         [this] {
+             choose("mnuCopy");
+             choose("mnuPaste");
+         },
+         "typed cat|typed cat|two|a Cat"},
+        {"find",
+         [this] {
+             dialogs.expectDialog([](QDialog& find) {
+                 Find<QLineEdit>(find, "txtText").setText("two");
+                 Click(find, "btnOK");
+             });
+             choose("mnuFind");
+         },
+         "typed cat|two|a Cat"},
         {"spell",
          [this] {
              dialogs.expectMessage("Spell check complete");
              choose("mnuSpell");
          },
          "typed cat|two|a Cat"},
-        {"join", [this] { choose("mnuJoin"); }, "typed cat two|a Cat", {0, 1}},
-        {"swap", [this] { choose("mnuSwapRows"); }, "two|typed cat|a Cat", {0, 1}},
+        // With two rows selected, what is typed goes into both, as Enter would put it.
+        {"join", [this] { choose("mnuJoin"); }, "typed cat typed cat|a Cat", {0, 1}},
+        {"swap", [this] { choose("mnuSwapRows"); }, "typed cat|typed cat|a Cat", {0, 1}},
         {"replace",
          [this] {
              dialogs.expectDialog([](QDialog& replace) {
@@ -178,14 +194,14 @@ TEST_F(EditMenu, AMacroFillsItsFieldAndMovesOn)
     txtText().setText("typed");
     Press(Qt::Key_F5);
     EXPECT_EQ(script.row(0).Name, "Ana");
-    EXPECT_EQ(script.row(0).Text, "one cat");
+    EXPECT_EQ(script.row(0).Text, "typed");
     EXPECT_EQ(txtText().text(), "typed");
     EXPECT_EQ(Focused(), "txtText");
 
     script.setCurrentRow(2);
     Press(Qt::Key_F6);
     Press(Qt::Key_F6);
-    EXPECT_EQ(texts(), "one cat|two|Hush|Hush");
+    EXPECT_EQ(texts(), "typed|two|Hush|Hush");
     EXPECT_TRUE(script.onNewEventRow());
     EXPECT_EQ(caption("mnuUndo"), "&Undo Macro 2");
     choose("mnuUndo");

@@ -148,6 +148,7 @@ TEST_F(EditPanelTest, NoCommaOrLineEndGetsWhereAFileCannotHoldIt)
 
     QGuiApplication::clipboard()->setText("a,b\r\nc\nd");
     panel().txtText().paste();
+    dialogs.expectMessage("Names cannot have commas");
     choose("mnuNext");
     EXPECT_EQ(script.row(0), Dialogue(100, 300, "a,b c d"));
 }
@@ -198,20 +199,79 @@ TEST_F(EditPanelTest, WithSeveralRowsOnlyTheOneFieldIsWritten)
     EXPECT_EQ(lastStep(), "Multiple Event Type Changes");
 }
 
-TEST_F(EditPanelTest, TypingOutlastsEverythingButAChangeOfItsRow)
+TEST_F(EditPanelTest, TypingOutlastsWhatLeavesItsRowAlone)
 {
     open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b")});
     panel().txtText().setText("typed");
-    choose("mnuMark");
-    Click(*window, "optSound");
     ScriptEdit(script, "").set(1, Dialogue(1, 2));
     window->resize(900, 700);
     EXPECT_EQ(panel().txtText().text(), "typed");
+    EXPECT_EQ(script.row(0).Text, "a");
 
+    // A change made to its row from elsewhere wins over what the panel was loaded with.
     ScriptEdit edit(script, "");
     edit.set(0, Dialogue(100, 300, "replaced"));
-    panel().EnterGridDetails();
+    panel().enterTyped();
     EXPECT_EQ(script.row(0).Text, "replaced");
+}
+
+TEST_F(EditPanelTest, WhatIsTypedIsEnteredAsEnterInItsFieldWould)
+{
+    settings.KaraokeModeTiming = true;
+    open();
+    EventRow karaoke = Dialogue(100, 300, "{\\k109}Hello {\\k91}world");
+    karaoke.Effect = "Karaoke";
+    EventRow margin = Dialogue(100, 300, "");
+    margin.MgnL = MarginCell(4);
+    const struct {
+        const char* typed;
+        Field last;
+        std::vector<std::pair<const char*, const char*>> fields;
+        EventRow entered;
+        const char* step;
+    } cases[] = {
+        {"a duration", Field::Dur, {{"mskDur", "00:03.00"}}, Dialogue(100, 400, ""), "Duration Change"},
+        {"a short duration", Field::Dur, {{"mskDur", "00:00.20"}}, Dialogue(100, 150, ""), "Duration Change"},
+        {"an end before the start",
+         Field::End,
+         {{"mskEnd", "0:00:00.50"}},
+         Dialogue(100, 150, ""),
+         "End Time Change"},
+        {"a start at the end",
+         Field::Start,
+         {{"mskStart", "0:00:03.00"}},
+         Dialogue(300, 301, ""),
+         "Start Time Changes"},
+        {"a start, then a duration",
+         Field::Dur,
+         {{"mskStart", "0:00:02.00"}, {"mskDur", "00:05.00"}},
+         Dialogue(200, 700, ""),
+         "Duration Change"},
+        {"a duration, then a start",
+         Field::Start,
+         {{"mskStart", "0:00:02.00"}, {"mskDur", "00:05.00"}},
+         Dialogue(200, 300, ""),
+         "Start Time Changes"},
+        {"a margin below the least", Field::MarginL, {{"mskLeft", "L:0002"}}, margin, "LMargin Change"},
+        {"a first text in karaoke mode", Field::Text, {{"txtText", "Hello world"}}, karaoke, "Text Change"},
+    };
+    for (const auto& test : cases) {
+        Load(script, {Dialogue(100, 300, "")});
+        panel().focusField(test.last);
+        for (const auto& [field, text] : test.fields)
+            box(field).setText(text);
+        Press(Qt::Key_F3);
+        EXPECT_EQ(script.row(0), test.entered) << test.typed;
+        EXPECT_EQ(lastStep(), test.step) << test.typed;
+    }
+
+    // A name that cannot be entered is said so once more, and the rest is entered without it.
+    Load(script, {Dialogue(100, 300, "")});
+    control<QComboBox>("cmbName").setEditText("Smith, J.");
+    box("mskDur").setText("00:03.00");
+    dialogs.expectMessage("Names cannot have commas");
+    Press(Qt::Key_F3);
+    EXPECT_EQ(script.row(0), Dialogue(100, 400, ""));
 }
 
 TEST_F(EditPanelTest, KaraokeModeGivesCodesToFreshTextOnly)

@@ -1,6 +1,7 @@
 #include "ui/grid/event_grid.h"
 
 #include "support/editor.h"
+#include "ui/grid/edit_panel.h"
 
 #include <gmock/gmock.h>
 
@@ -52,13 +53,15 @@ TEST_F(EventGridTest, ShowsCountsAndColoursOfOverlaps)
     EXPECT_EQ(colours(), QList<QColor>(5));
 }
 
-TEST_F(EventGridTest, AClickChoosesTheRowAndTheFieldAndCommitsNothing)
+TEST_F(EventGridTest, AClickEntersWhatIsTypedAndChoosesTheRowAndTheField)
 {
     open({Dialogue(1, 2, "a"), Dialogue(3, 4, "b")});
-    Type("dropped");
+    Type("Ann");
     click(1, Column::End);
+    EXPECT_EQ(script.row(0).Name, "Ann");
     EXPECT_EQ(Focused(), "mskEnd");
     EXPECT_EQ(control<QLineEdit>("txtText").text(), "b");
+    script.markSaved(script.ScriptPath());
     click(3, Column::Flgs);
     EXPECT_EQ(script.selection(), RowRange::only(2));
     EXPECT_EQ(Focused(), "txtText");
@@ -67,6 +70,70 @@ TEST_F(EventGridTest, AClickChoosesTheRowAndTheFieldAndCommitsNothing)
     QTest::mouseClick(grid().verticalHeader()->viewport(), Qt::LeftButton, {}, {3, settings.RowHeight + 3});
     EXPECT_EQ(script.selection(), RowRange::only(1));
     EXPECT_FALSE(script.ScriptChanged());
+}
+
+TEST_F(EventGridTest, WhatIsTypedIsEnteredBeforeAClickOrAKeyChoosesAnotherRow)
+{
+    dialogs.cancelUnexpected(); // "No more marks"
+    open();
+    const auto inGrid = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [this, key, modifiers] {
+            grid().enter();
+            Press(key, modifiers);
+        };
+    };
+    const auto inPanel = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        return [key, modifiers] { Press(key, modifiers); };
+    };
+    const struct {
+        const char* gesture;
+        std::function<void()> choose;
+    } gestures[] = {
+        {"click", [this] { click(0, Column::Name); }},
+        {"shift click", [this] { click(0, Column::Start, Qt::ShiftModifier); }},
+        {"click on a row number",
+         [this] {
+             QTest::mouseClick(grid().verticalHeader()->viewport(), Qt::LeftButton, {}, {3, 3});
+         }},
+        {"press and drag",
+         [this] {
+             QTest::mousePress(grid().viewport(), Qt::LeftButton, {}, {3, 3});
+         }},
+        {"Up", inGrid(Qt::Key_Up)},
+        {"Down", inGrid(Qt::Key_Down)},
+        {"Shift+Up", inGrid(Qt::Key_Up, Qt::ShiftModifier)},
+        {"Page Up", inGrid(Qt::Key_PageUp)},
+        {"Page Down", inGrid(Qt::Key_PageDown)},
+        {"Home", inGrid(Qt::Key_Home)},
+        {"End", inGrid(Qt::Key_End)},
+        {"Ctrl+N", inPanel(Qt::Key_N, Qt::ControlModifier)},
+        {"Ctrl+P", inPanel(Qt::Key_P, Qt::ControlModifier)},
+        {"Ctrl+U", inPanel(Qt::Key_U, Qt::ControlModifier)},
+        {"Ctrl+D", inPanel(Qt::Key_D, Qt::ControlModifier)},
+        {"Ctrl+T", inPanel(Qt::Key_T, Qt::ControlModifier)},
+        {"Ctrl+B", inPanel(Qt::Key_B, Qt::ControlModifier)},
+        {"Ctrl+K", inPanel(Qt::Key_K, Qt::ControlModifier)},
+        {"F3", inPanel(Qt::Key_F3)},
+        {"the toolbar's next mark", [this] { control<QAction>("GotoNextMarked").trigger(); }},
+    };
+    for (const int typedRow : {1, 2}) {
+        for (const auto& [gesture, choose] : gestures) {
+            Load(script, {Dialogue(100, 200, "a"), Dialogue(300, 400, "b")});
+            script.setCurrentRow(typedRow);
+            control<EditPanel>("Frame1").focusField(Field::Text);
+            control<QLineEdit>("mskDur").setText("00:03.00");
+            Type("typed");
+            EventRow entered = control<EditPanel>("Frame1").typedRow();
+            entered.End = entered.Start.value() + 300;
+            choose();
+            QTest::mouseRelease(grid().viewport(), Qt::LeftButton);
+            window->activateWindow(); // after a message
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            ASSERT_GT(script.EventCount(), typedRow) << gesture;
+            EXPECT_EQ(script.row(typedRow), entered)
+                << gesture << (typedRow == 2 ? " from the new-event row" : "");
+        }
+    }
 }
 
 TEST_F(EventGridTest, AClickGivesTheFieldTheKeyboardAfreshForTheRowItChose)

@@ -5,6 +5,7 @@
 
 #include "core/script/loading.h"
 #include "core/settings/settings_file.h"
+#include "support/editor.h"
 #include "support/fake_sound.h"
 #include "support/recorded_processes.h"
 #include "support/sandbox.h"
@@ -220,19 +221,6 @@ QString TextOf(Key key)
     return {};
 }
 
-/// The menus' items that run a command, in the menus' order.
-QList<QAction*> MenuItems(const QList<QAction*>& actions)
-{
-    QList<QAction*> items;
-    for (QAction* action : actions) {
-        if (action->menu())
-            items += MenuItems(action->menu()->actions());
-        else if (!action->isSeparator())
-            items += action;
-    }
-    return items;
-}
-
 /// The windows and dialogs on the screen, without menus and tool tips.
 QWidgetList VisibleWindows()
 {
@@ -429,7 +417,7 @@ private:
     {
         if (QApplication::activeWindow() != window_.get())
             return pressKey();
-        QList<QAction*> items = MenuItems(window_->menuBar()->actions());
+        QList<QAction*> items = MenuItems(*window_);
         items.removeIf([](const QAction* item) { return !item->isEnabled(); });
         QAction* item = items[static_cast<qsizetype>(random_() % items.size())];
         trail_.note("Choose " + item->objectName());
