@@ -68,9 +68,13 @@ void EditPanel::LoadEditFields()
     form_->showRow(row);
     noteAllEntered();
 
-    // The box selects its text when it gets the keyboard; a selection shown elsewhere would look like a
+    // Typing into the name replaces it. The box may be given the keyboard only once the window is active,
+    // and then selects nothing itself; a selection shown in a box that will not get it would look like a
     // caret.
-    if (CurrentField() == Field::Name && form_->cmbName->hasFocus())
+    const QWidget* keyboard = window()->focusWidget();
+    const bool nameGetsKeyboard =
+        keyboard && (keyboard == form_->cmbName || form_->cmbName->isAncestorOf(keyboard));
+    if (CurrentField() == Field::Name && nameGetsKeyboard)
         form_->placeCaret(Field::Name);
 }
 

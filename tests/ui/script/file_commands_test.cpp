@@ -182,6 +182,19 @@ TEST_F(FileCommands, WhatIsTypedCountsBeforeTheScriptIsSavedOrReplaced)
     EXPECT_THAT(Cells(script, Column::Text), Contains("before the insert"));
 }
 
+TEST_F(FileCommands, TheNameOfTheFirstRowIsReplacedByWhatIsTypedWhenTheProgramStarts)
+{
+    // As at start-up: the script is loaded before the window has become active.
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    window = std::make_unique<frmMain>(settings, script, devices);
+    window->show();
+    window->beginWork(path);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(Focused(), "cmbName");
+    Type("Cy");
+    EXPECT_EQ(control<QComboBox>("cmbName").currentText(), "Cy");
+}
+
 TEST_F(FileCommands, ALineTypedOnTheNewEventRowIsEnteredFirst)
 {
     const QString path = PutFile(file("show.mql"), OneEvent);
