@@ -6,13 +6,6 @@ namespace {
 
 constexpr QRgb ColourBits = 0xFFFFFF;
 
-/// A surface's cache key changes whenever it is drawn on, so no pixels need be compared.
-bool IsSame(const Blit& a, const Blit& b)
-{
-    return a.surface.cacheKey() == b.surface.cacheKey() && a.to == b.to && a.source == b.source &&
-           a.key == b.key;
-}
-
 QRgb* PixelAt(QImage& surface, int x, int y)
 {
     return reinterpret_cast<QRgb*>(surface.scanLine(y)) + x;
@@ -63,36 +56,44 @@ FrameBuffer::FrameBuffer(QSize size, const QColor& background)
 
 QRegion FrameBuffer::compose(std::vector<Blit> blits)
 {
-    const QRegion changed = differences(blits);
-    shown_ = std::move(blits);
+    std::erase_if(blits, [](const Blit& blit) { return blit.source.isEmpty(); });
+    std::vector<Shown> shown;
+    shown.reserve(blits.size());
+    for (const Blit& blit : blits)
+        shown.push_back(
+            {blit.surface.cacheKey(), blit.to - blit.source.topLeft(), blit.key, blit.destination()});
+    const QRegion changed = differences(shown);
+    shown_ = std::move(shown);
     for (const QRect& area : changed) {
         erase(area);
-        for (const Blit& blit : shown_)
+        for (const Blit& blit : blits)
             Copy(blit, image_, area);
     }
     return changed;
 }
 
-QRegion FrameBuffer::differences(const std::vector<Blit>& blits) const
+QRegion FrameBuffer::differences(const std::vector<Shown>& blits) const
 {
     QRegion changed;
-    const auto add = [&](const Blit& blit) {
-        if (!blit.source.isEmpty())
-            changed += blit.destination() & image_.rect();
-    };
+    const auto add = [&](const QRegion& area) { changed += area & image_.rect(); };
+    const auto addWhole = [&](const Shown& blit) { add(blit.destination); };
 
-    // A blit is left alone when it is in both frames, and in the same order among those that are.
+    // A blit is left alone when it is in both frames, and in the same order among those that are. One that
+    // shows more or less of the same surface at the same place changes only what it gains or loses.
     auto old = shown_.begin();
-    for (const Blit& blit : blits) {
-        const auto same = std::find_if(old, shown_.end(), [&](const Blit& b) { return IsSame(b, blit); });
+    for (const Shown& blit : blits) {
+        auto same = std::find(old, shown_.end(), blit);
+        if (same == shown_.end())
+            same = std::find_if(old, shown_.end(), [&](const Shown& b) { return b.sameSurfaceAs(blit); });
         if (same == shown_.end()) {
-            add(blit);
+            addWhole(blit);
             continue;
         }
-        std::for_each(old, same, add);
+        std::for_each(old, same, addWhole);
+        add(QRegion(same->destination) ^ QRegion(blit.destination));
         old = same + 1;
     }
-    std::for_each(old, shown_.end(), add);
+    std::for_each(old, shown_.end(), addWhole);
     return changed;
 }
 

@@ -33,10 +33,25 @@ public:
     [[nodiscard]] const QImage& image() const { return image_; }
 
 private:
-    [[nodiscard]] QRegion differences(const std::vector<Blit>& blits) const;
+    /// What is left of a blit once it is drawn: holding no surface, it leaves the surface free to be drawn on
+    /// without being copied.
+    struct Shown {
+        qint64 surface = 0; ///< The cache key, which changes whenever the surface is drawn on.
+        QPoint origin;      ///< Where the surface's first pixel falls.
+        std::optional<QRgb> key;
+        QRect destination;
+
+        [[nodiscard]] bool sameSurfaceAs(const Shown& other) const
+        {
+            return surface == other.surface && origin == other.origin && key == other.key;
+        }
+        bool operator==(const Shown&) const = default;
+    };
+
+    [[nodiscard]] QRegion differences(const std::vector<Shown>& blits) const;
     void erase(const QRect& area);
 
     QImage image_;
     QRgb background_;
-    std::vector<Blit> shown_;
+    std::vector<Shown> shown_;
 };

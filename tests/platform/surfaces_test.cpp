@@ -31,15 +31,30 @@ TEST(FrameBuffer, RedrawsOnlyWhatChanged)
 
 TEST(FrameBuffer, EveryFrameIsWhatDrawingItAfreshGives)
 {
+    // Some blits show parts of one surface at one place, some leave out a key colour, and the surfaces are
+    // drawn on between frames.
     QRandomGenerator random(1);
-    std::vector<Blit> pool;
-    for (int index = 0; index < 6; ++index)
-        pool.push_back({FilledSurface({14, 14}, QColor(40 * index, 99, 0)), {4 * index - 3, 3 * index - 3}});
+    std::vector<QImage> surfaces;
+    for (int index = 0; index < 4; ++index) {
+        surfaces.push_back(FilledSurface({14, 14}, QColor(60 * index, 99, 0)));
+        surfaces.back().setPixelColor(index, 5, Qt::black);
+    }
+    const auto someBlit = [&] {
+        const int index = random.bounded(4);
+        const QRect part(random.bounded(14), random.bounded(14), random.bounded(1, 14),
+                         random.bounded(1, 14));
+        const QPoint origin(4 * index - 3, 3 * index - 3);
+        return Blit{surfaces[index], origin + part.topLeft(), part,
+                    random.bounded(3) == 0 ? std::optional(qRgb(0, 0, 0)) : std::nullopt};
+    };
 
     FrameBuffer buffer({24, 24}, Qt::black);
-    for (int frame = 0; frame < 300; ++frame) {
-        std::ranges::shuffle(pool, random);
-        const std::vector<Blit> blits(pool.begin(), pool.begin() + random.bounded(7));
+    for (int frame = 0; frame < 500; ++frame) {
+        if (random.bounded(8) == 0)
+            surfaces[random.bounded(4)].setPixelColor(random.bounded(14), random.bounded(14), Qt::white);
+        std::vector<Blit> blits;
+        for (int count = random.bounded(7); count > 0; --count)
+            blits.push_back(someBlit());
         FrameBuffer fresh({24, 24}, Qt::black);
         fresh.compose(blits);
         buffer.compose(blits);

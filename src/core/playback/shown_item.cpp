@@ -15,44 +15,59 @@ void ShownItem::setRendering(Rendering rendering)
     rendering_ = std::move(rendering);
     stepsDone_ = 0;
     tiles_.clear();
-    if (!IsMovingText(item()))
-        tiles_[0] = {rendering_.picture, rendering_.origin};
 }
 
 void ShownItem::update(Hundredths time, ItemRenderer& renderer)
 {
-    if (IsMovingText(item()))
+    if (IsMovingText(item())) {
         followMovement(renderer);
-    else
-        highlight(time);
+        return;
+    }
+    const std::vector<KaraokeStep>& steps = item().KaraokeSteps;
+    while (stepsDone_ < steps.size() && qint64{item().Start} + steps[stepsDone_].StepTime <= time)
+        ++stepsDone_;
 }
 
 void ShownItem::draw(std::vector<Blit>& frame, std::optional<QRgb> key) const
 {
     const VisibleRegion visible = VisibleRegionOf(item(), *settings_, passes_);
-    for (const auto& [number, tile] : tiles_) {
-        const QRect part = QRect(tile.origin, tile.surface.size()) & visible.source;
+    const auto add = [&](const QImage& surface, QPoint origin, const QRect& area) {
+        const QRect part = QRect(origin, surface.size()) & area & visible.source;
         if (!part.isEmpty())
-            frame.push_back({tile.surface, visible.to + part.topLeft() - visible.source.topLeft(),
-                             part.translated(-tile.origin), key});
+            frame.push_back({surface, visible.to + part.topLeft() - visible.source.topLeft(),
+                             part.translated(-origin), key});
+    };
+    if (IsMovingText(item())) {
+        for (const auto& [number, tile] : tiles_)
+            add(tile.surface, tile.origin, visible.source);
+        return;
     }
+    // The pictures themselves are never drawn on, so a frame need draw again only the parts that change.
+    QRegion plain(visible.source);
+    for (const QRect& part : sung()) {
+        add(rendering_.highlight, rendering_.origin, part);
+        plain -= part;
+    }
+    for (const QRect& part : plain)
+        add(rendering_.picture, rendering_.origin, part);
 }
 
-void ShownItem::highlight(Hundredths time)
+std::vector<QRect> ShownItem::sung() const
 {
-    Tile& tile = tiles_[0];
-    const auto copy = [&tile](const QImage& from, const KaraokeStep& step) {
-        Copy({from}, tile.surface, step.StepRect.translated(-tile.origin));
-    };
-
+    std::vector<QRect> parts;
     const std::vector<KaraokeStep>& steps = item().KaraokeSteps;
     const bool oneAtATime = !settings_->KaraokeCont && !settings_->KaraokeHighlightsAll;
-    for (; stepsDone_ < steps.size() && qint64{item().Start} + steps[stepsDone_].StepTime <= time;
-         ++stepsDone_) {
-        if (oneAtATime && stepsDone_ > 0)
-            copy(rendering_.picture, steps[stepsDone_ - 1]);
-        copy(rendering_.highlight, steps[stepsDone_]);
+    for (size_t step = oneAtATime && stepsDone_ > 0 ? stepsDone_ - 1 : 0; step < stepsDone_; ++step) {
+        const QRect& rect = steps[step].StepRect;
+        // The steps along a line make one part, which grows from frame to frame.
+        QRect* last = parts.empty() ? nullptr : &parts.back();
+        if (last && last->top() == rect.top() && last->bottom() == rect.bottom() &&
+            rect.left() >= last->left() && rect.left() <= last->right() + 1)
+            *last |= rect;
+        else
+            parts.push_back(rect);
     }
+    return parts;
 }
 
 void ShownItem::followMovement(ItemRenderer& renderer)

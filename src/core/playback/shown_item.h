@@ -29,15 +29,15 @@ private:
         QPoint origin; ///< In the item's whole picture.
     };
 
-    void highlight(Hundredths time);
+    /// The parts of the picture that show their highlight, in the item's whole picture.
+    [[nodiscard]] std::vector<QRect> sung() const;
     void followMovement(ItemRenderer& renderer);
 
     const PlayItem* item_;
     const Settings* settings_;
     Rendering rendering_;
 
-    /// By their number along the way of moving text; any other item has only tile 0, which holds its
-    /// highlights.
+    /// Of moving text, by their number along its way.
     std::map<int, Tile> tiles_;
     size_t stepsDone_ = 0;
     int passes_ = 0;
