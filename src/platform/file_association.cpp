@@ -50,15 +50,33 @@ Categories=AudioVideo;AudioVideoEditing;
 MimeType=%4;
 )");
 
+bool IsPlainWord(const QString& path)
+{
+    const QString plain = QString::fromLatin1("/._+-");
+    return std::ranges::all_of(path, [&](QChar c) { return c.isLetterOrNumber() || plain.contains(c); });
+}
+
 /// The path as one word of an Exec line, which is unescaped twice: as a text, then as a command.
 QString ExecWord(QString path)
 {
-    const QString plain = QString::fromLatin1("/._+-");
-    if (std::ranges::all_of(path, [&](QChar c) { return c.isLetterOrNumber() || plain.contains(c); }))
+    if (IsPlainWord(path))
         return path;
     for (const QChar special : {u'\\', u'"', u'`', u'$'})
         path.replace(special, QString(u'\\') + special);
     return u'"' + path.replace(u'\\', "\\\\").replace(u'\n', "\\n").replace(u'%', "%%") + u'"';
+}
+
+/// The program as the desktop entry names it. Where there is no desktop environment, the opener splits the
+/// command at its blanks whatever its quotes, so a program whose path needs quoting is named by a link in the
+/// user's data folder, where that one needs none. The program finds its own folder through the link.
+QString Launcher(const QString& program, const QString& data)
+{
+    const QString link = data + "/marquill/marqui32";
+    if (IsPlainWord(program) || !IsPlainWord(link))
+        return ExecWord(program);
+    QDir().mkpath(QFileInfo(link).path());
+    QFile::remove(link);
+    return QFile::link(program, link) ? link : ExecWord(program);
 }
 
 tl::unexpected<Failure> NotAssociated(const QString& reason)
@@ -104,8 +122,8 @@ bool IsFileTypeKnown()
 void AssociateFileType(Devices& devices, QObject& owner, const Done& done)
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString entry =
-        DesktopEntry.arg(DesktopName, ExecWord(devices.folders.shipped("marqui32")), WindowClass, MimeType);
+    const QString entry = DesktopEntry.arg(DesktopName, Launcher(devices.folders.shipped("marqui32"), data),
+                                           WindowClass, MimeType);
     // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
     const QString icon = data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg";
     const auto installed =

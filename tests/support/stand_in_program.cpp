@@ -8,10 +8,12 @@
 
 StandInProgram::StandInProgram(const QString& path, const QString& commands) : log_(path + ".runs")
 {
-    // In the log, character 31 ends an argument and character 30 a run.
-    const QString script = "#!/bin/sh\nstatus=0\n" + commands +
-                           "\n{ for a; do printf '%s\\037' \"$a\"; done; printf '\\036'; } >>\"$0.runs\"\n"
-                           "exit $status\n";
+    // In the log, character 31 ends an argument and character 30 a run. A run through a link is logged here
+    // too.
+    const QString script =
+        "#!/bin/sh\nstatus=0\n" + commands +
+        "\n{ for a; do printf '%s\\037' \"$a\"; done; printf '\\036'; } >>\"$(readlink -f \"$0\").runs\"\n"
+        "exit $status\n";
     EXPECT_TRUE(WriteTextFile(path, script).has_value());
     EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }

@@ -61,7 +61,14 @@ TEST_F(HelpMenu, AssociationLetsTheDesktopOpenAScriptFromAnyProgramFolder)
     EXPECT_EQ(Ask("xdg-mime", {"query", "default", "application/x-marquill-script"}), "marquill.desktop");
     Ask("gio", {"open", file});
     ASSERT_TRUE(program.waitForRuns(1));
-    EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}));
+    // Without a desktop environment, the opener finds the program itself, and wants a display to do so.
+    {
+        const auto restoreDisplay = qScopeGuard([] { qunsetenv("DISPLAY"); });
+        qputenv("DISPLAY", ":0");
+        Ask("xdg-open", {file});
+    }
+    ASSERT_TRUE(program.waitForRuns(2));
+    EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}, QStringList{file}));
 
     // The launcher's icon, looked up as the desktop does, in the theme that all others fall back on.
     const QString launcher = ReadFile(entry).value();
