@@ -294,6 +294,7 @@ void EditPanel::Grid1_MouseUp(Column column)
 
 void EditPanel::btnBrowse_Click()
 {
+    enterTyped();
     if (const auto path = BrowseForEventFile(window(), form_->typeButtons->type(), settings_.LastDir)) {
         form_->txtText->setText(*path);
         enterTyped();

@@ -274,6 +274,20 @@ TEST_F(EditPanelTest, WhatIsTypedIsEnteredAsEnterInItsFieldWould)
     EXPECT_EQ(script.row(0), Dialogue(100, 400, ""));
 }
 
+TEST_F(EditPanelTest, ThePanelsButtonsEnterWhatIsTypedFirst)
+{
+    dialogs.cancelUnexpected();
+    open();
+    for (const char* button : {"optComment", "btnEffect", "btnCancelEffect", "btnOverride", "btnNoOverride",
+                               "btnKReset", "btnBrowse"}) {
+        Load(script, {Dialogue(100, 300, "one")});
+        panel().focusField(Field::Dur);
+        box("mskDur").setText("00:03.00");
+        Click(*window, button);
+        EXPECT_EQ(script.row(0).End.value(), 400) << button;
+    }
+}
+
 TEST_F(EditPanelTest, KaraokeModeGivesCodesToFreshTextOnly)
 {
     settings.KaraokeModeTiming = true;
