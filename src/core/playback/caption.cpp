@@ -5,8 +5,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -24,19 +26,38 @@ Caption::Caption(const QFont& font, const QColor& ground, int maxWidth)
 
 const QImage& Caption::show(const QString& text, const QColor& colour)
 {
-    if (text == text_ && colour == colour_)
+    return show(text, colour, maxWidth_);
+}
+
+const QImage& Caption::show(const QString& text, const QColor& colour, int width)
+{
+    const QFontMetrics metrics(font_);
+    const QString shown = FittingText(text, metrics, std::min(width, maxWidth_));
+    if (shown == text_ && colour == colour_ && !image_.isNull())
         return image_;
-    text_ = text;
+    text_ = shown;
     colour_ = colour;
 
-    const QFontMetrics metrics(font_);
-    const int width = std::max(std::min(metrics.horizontalAdvance(text), maxWidth_), 1);
-    image_ = FilledSurface({width, metrics.height()}, ground_);
+    image_ = FilledSurface({std::max(metrics.horizontalAdvance(shown), 1), metrics.height()}, ground_);
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(colour);
-    painter.drawText(0, metrics.ascent(), text);
+    painter.drawText(0, metrics.ascent(), shown);
     return image_;
+}
+
+QString FittingText(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // A character may be more than one code unit, such as a letter and its accent.
+    std::vector<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.push_back(end);
+    const auto beyond = std::ranges::partition_point(
+        ends, [&](qsizetype end) { return metrics.horizontalAdvance(text.left(end)) <= width; });
+    return beyond == ends.begin() ? QString() : text.left(*(beyond - 1));
 }
 
 QFont CaptionFont(const QString& family, int points, bool bold, double scale)

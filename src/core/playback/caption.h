@@ -2,15 +2,18 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 
 /// A line of text on an opaque ground, drawn again only when it changes.
 class Caption {
 public:
-    /// Text beyond `maxWidth` is cut off.
+    /// Shows no more of a text than its whole characters that fit in `maxWidth`.
     Caption(const QFont& font, const QColor& ground, int maxWidth);
 
+    /// In a width that may be less than the greatest.
     [[nodiscard]] const QImage& show(const QString& text, const QColor& colour);
+    [[nodiscard]] const QImage& show(const QString& text, const QColor& colour, int width);
     [[nodiscard]] QSize size() const { return image_.size(); }
 
 private:
@@ -21,6 +24,9 @@ private:
     QColor colour_;
     QImage image_;
 };
+
+/// The text up to its last whole character that fits in the width.
+[[nodiscard]] QString FittingText(const QString& text, const QFontMetrics& metrics, int width);
 
 /// A hard-edged font for the readouts and the help line, `scale` times the size asked for.
 [[nodiscard]] QFont CaptionFont(const QString& family, int points, bool bold, double scale = 1);

@@ -16,6 +16,10 @@ struct Output {
 
     /// Snapping puts an item's margins on the grid. Otherwise it puts its top-left corner there.
     bool snapsMargins = false;
+
+    /// The preview strip being moved keeps its colour and has a line drawn round it. Otherwise it turns
+    /// yellow, as every other readout being moved does.
+    bool framesMovedPreview = true;
 };
 
 [[nodiscard]] inline Output OutputOf(const Settings& settings)
@@ -28,5 +32,6 @@ struct Output {
             .centresPreview = true,
             .readoutScale = 1.1,
             .drawsPointer = true,
-            .snapsMargins = true};
+            .snapsMargins = true,
+            .framesMovedPreview = false};
 }

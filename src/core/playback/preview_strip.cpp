@@ -77,11 +77,21 @@ void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths ti
         // Neighbours take turns between two rows, so that one does not hide the other.
         const int x = static_cast<int>(wait * RulerWidth_ * RulerSpan / Ruler.size() / TimeAhead);
         const int y = index % 2 * ruler_.size().height();
-        Blit blit{caption.show('|' + PreviewText(item), colour), at + QPoint(x, y)};
-        blit.source.setWidth(std::min(blit.source.width(), ground_.width() - x));
-        addText(frame, std::move(blit));
+        addText(frame,
+                {caption.show('|' + PreviewText(item), colour, ground_.width() - x), at + QPoint(x, y)});
     }
     coming_ = std::move(shown);
+}
+
+void PreviewStrip::drawFrame(std::vector<Blit>& frame, QPoint at, const QColor& colour)
+{
+    const QSize size = ground_.size();
+    if (frameLines_[0].isNull() || frameLines_[0].pixelColor(0, 0) != colour)
+        frameLines_ = {FilledSurface({size.width(), 1}, colour), FilledSurface({1, size.height()}, colour)};
+    for (const QPoint corner : {QPoint(0, 0), QPoint(0, size.height() - 1)})
+        frame.push_back({frameLines_[0], at + corner});
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0)})
+        frame.push_back({frameLines_[1], at + corner});
 }
 
 void PreviewStrip::addText(std::vector<Blit>& frame, Blit blit) const

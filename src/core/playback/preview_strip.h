@@ -4,6 +4,7 @@
 #include "core/playback/caption.h"
 #include "platform/surfaces.h"
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     /// subtitle than its letters.
     void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
 
+    /// Adds a line one pixel wide round the edge of the strip.
+    void drawFrame(std::vector<Blit>& frame, QPoint at, const QColor& colour);
+
     [[nodiscard]] QSize size() const { return ground_.size(); }
 
 private:
@@ -36,5 +40,6 @@ private:
     QImage ground_;
     Caption current_;
     Caption ruler_;
-    std::map<int, Caption> coming_; ///< By item.
+    std::map<int, Caption> coming_;    ///< By item.
+    std::array<QImage, 2> frameLines_; ///< Across and down, in the colour last asked for.
 };

@@ -67,10 +67,14 @@ void Readouts::draw(std::vector<Blit>& frame, std::optional<Readout> highlighted
         if (!(run_.settings.*entry.shown))
             continue;
         const OverlayItem& overlay = run_.settings.*entry.overlay;
-        const QColor colour = ToQColor(highlighted == entry.readout ? Yellow : overlay.Colour);
+        const bool moved = highlighted == entry.readout;
+        const bool framed = moved && entry.readout == Readout::Preview && run_.output.framesMovedPreview;
+        const QColor colour = ToQColor(moved && !framed ? Yellow : overlay.Colour);
         const QPoint at(overlay.X, overlay.Y);
         if (entry.readout == Readout::Preview) {
             preview_.draw(frame, at, previewTime_, colour);
+            if (framed)
+                preview_.drawFrame(frame, at, colour);
             continue;
         }
         Caption& caption = captions_[static_cast<size_t>(entry.readout)];

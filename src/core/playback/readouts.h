@@ -21,7 +21,7 @@ public:
     /// Adds what lies under the subtitles: the ground of the preview strip, when it is switched on.
     void drawGround(std::vector<Blit>& frame) const;
 
-    /// Adds those that are switched on, the one being moved in yellow.
+    /// Adds those that are switched on, the one being moved marked as its output marks it.
     void draw(std::vector<Blit>& frame, std::optional<Readout> highlighted);
 
     /// As last drawn. The clock's has room for its twin.

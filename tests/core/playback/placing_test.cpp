@@ -1,3 +1,4 @@
+#include "core/playback/readout_table.h"
 #include "platform/keys.h"
 #include "support/played_script.h"
 
@@ -247,6 +248,32 @@ TEST_F(PausedPlacing, AReadoutIsYellowWhileItMovesAndStopsShortOfTheEdge)
     EXPECT_EQ(QPoint(settings.SpeedOverlay.X, settings.SpeedOverlay.Y), QPoint(5, y + 10));
     EXPECT_TRUE(boxOf().isNull());
     EXPECT_FALSE(run->PlaybackChanged());
+}
+
+TEST_F(PausedPlacing, TheReadoutBeingMovedIsYellowButThePreviewStripInPictureBoxesIsFramed)
+{
+    constexpr Colour Green = 0x00FF00;
+    for (const ReadoutEntry& entry : ReadoutTable) {
+        settings.*entry.shown = true;
+        (settings.*entry.overlay).Colour = Green;
+    }
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        for (const ReadoutEntry& entry : ReadoutTable) {
+            pauseOn({Dialogue(900, 999)});
+            const auto framed = [&] {
+                const OverlayItem& strip = settings.PlayPrevOverlay;
+                return ToColour(run->frame().pixelColor(strip.X, strip.Y)) == Green;
+            };
+            const bool byFrame = !directDraw && entry.readout == Readout::Preview;
+            for (const bool moving : {true, false}) {
+                press({entry.key});
+                EXPECT_EQ(framed(), moving && byFrame) << entry.key << " in DirectDraw " << directDraw;
+                EXPECT_EQ(boxOf().isNull(), !moving || byFrame)
+                    << entry.key << " in DirectDraw " << directDraw;
+            }
+        }
+    }
 }
 
 TEST_F(PausedPlacing, PlaybackGoesOnFromAMovedClockWhicheverKeyEndsTheMode)
