@@ -84,7 +84,7 @@ void KaraokeTiming::btnKReset_Click()
         EventRow row = panel.typedRow();
         ResetKaraoke(row);
         panel.showRow(row);
-        panel.commit("Reset Karaoke");
+        panel.EnterGridDetails("Reset Karaoke");
     }
     if (wav_.model.loaded() && wav_.LoadWavFieldsFromGrid())
         showSyllables();

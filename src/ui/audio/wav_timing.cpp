@@ -85,7 +85,7 @@ void WavTiming::grabIntoCurrentRow(GrabbedTimes times)
     EditPanel& panel = workspace_.panel;
     const Script& script = workspace_.script;
     panel.showRow(WithGrabbedTimes(panel.typedRow(), script.row(script.CurrentRow()), times));
-    panel.commit("Grab Times");
+    panel.EnterGridDetails("Grab Times");
 }
 
 void WavTiming::btnPlayRow_Click()

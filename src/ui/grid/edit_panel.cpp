@@ -94,7 +94,7 @@ void EditPanel::enterTyped()
         editors_->enterTyped(std::move(typed), script_.onNewEventRow() ? Field::Text : CurrentField());
 }
 
-void EditPanel::commit(const QString& description)
+void EditPanel::EnterGridDetails(const QString& description)
 {
     followScript();
     ScriptEdit edit(script_, description);

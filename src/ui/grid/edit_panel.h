@@ -40,7 +40,7 @@ public:
 
     /// Commits the whole panel into the current row as an undo step of this description; on the new-event
     /// row it appends the event.
-    void commit(const QString& description);
+    void EnterGridDetails(const QString& description);
 
     /// Writes these fields alone into each selected event.
     void commitToSelection(const std::vector<Field>& fields);

@@ -233,7 +233,7 @@ void FieldEditors::commit(const std::vector<Field>& fields)
         settleTimes(*time);
     if (std::ranges::find(fields, Field::Text) != fields.end())
         offerKaraoke();
-    panel_.commit(EntryDescription(fields.back(), script_.selection()));
+    panel_.EnterGridDetails(EntryDescription(fields.back(), script_.selection()));
 }
 
 bool FieldEditors::settle(Field field)

@@ -43,7 +43,7 @@ void GenlockMenuCommands::mnuGenlockCmd_Click()
     event.Type = EventType::Command;
     event.Text = GenlockEventText(dialog.chosen());
     panel.showRow(event);
-    panel.commit("Insert Genlock Command");
+    panel.EnterGridDetails("Insert Genlock Command");
 }
 
 void GenlockMenuCommands::mnuDirectControl_Click()
