@@ -103,11 +103,12 @@ void SaveLongScript(benchmark::State& state)
     bench.timeToOpen(path);
     std::vector<QStringList> lines;
     ReadFields(path, [&](QStringList fields) { lines.push_back(std::move(fields)); });
+    // Into a file of its own, since the program asks before it saves over a script that another changed.
     const auto joinAndWrite = [&] {
         QString text;
         for (const QStringList& fields : lines)
             text.append(fields.join(u',')).append(LineEnd);
-        PutFile(path, text.toUtf8());
+        PutFile(path + ".floor", text.toUtf8());
     };
     MeasureAgainstFloor(
         state, [&] { return Milliseconds([&] { bench.choose("mnuSave"); }); },
