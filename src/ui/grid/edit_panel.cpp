@@ -83,15 +83,20 @@ void EditPanel::enterTyped()
     followScript();
     if (script_.onNewEventRow() && IsBlank(txtText().text()))
         return;
+    // On the new-event row, the Text is what makes an event.
+    if (std::vector<Field> typed = typedFields(); !typed.empty())
+        editors_->enterTyped(std::move(typed), script_.onNewEventRow() ? Field::Text : CurrentField());
+}
+
+std::vector<Field> EditPanel::typedFields() const
+{
     std::vector<Field> typed;
     for (int index = 0; index < FieldCount; ++index) {
         const auto field = static_cast<Field>(index);
         if (form_->entry(field) != entered_.at(index))
             typed.push_back(field);
     }
-    // On the new-event row, the Text is what makes an event.
-    if (!typed.empty())
-        editors_->enterTyped(std::move(typed), script_.onNewEventRow() ? Field::Text : CurrentField());
+    return typed;
 }
 
 void EditPanel::EnterGridDetails(const QString& description)
@@ -115,12 +120,25 @@ void EditPanel::commitToSelection(const std::vector<Field>& fields)
         });
     }
 
-    // A time changes other fields too. Otherwise they keep what was typed.
     origin_ = currentOrigin();
     for (const Field field : fields)
         noteEntered(field);
     if (std::ranges::any_of(fields, IsTime))
-        LoadEditFields();
+        reloadKeepingTyped(typed, duration);
+}
+
+void EditPanel::reloadKeepingTyped(const EventRow& typed, Hundredths duration)
+{
+    // The times settled the others, which the reload shows.
+    std::vector<Field> pending = typedFields();
+    std::erase_if(pending, IsTime);
+    LoadEditFields();
+    if (pending.empty())
+        return;
+    EventRow shown = origin_.event;
+    for (const Field field : pending)
+        EnterField(shown, field, typed, duration, settings_);
+    form_->showRow(shown);
 }
 
 void EditPanel::GotoNextRow()

@@ -38,6 +38,9 @@ public:
     /// the row shows by itself, are not typing. It joins the caller's ScriptEdit when one is open.
     void enterTyped();
 
+    /// The fields whose text is not what they held when the row was loaded or they were last entered.
+    [[nodiscard]] std::vector<Field> typedFields() const;
+
     /// Commits the whole panel into the current row as an undo step of this description; on the new-event
     /// row it appends the event.
     void EnterGridDetails(const QString& description);
@@ -117,6 +120,8 @@ private:
     [[nodiscard]] Origin currentOrigin() const;
     void noteEntered(Field field);
     void noteAllEntered();
+    /// Shows the current row as stored, but for the fields other than the times that hold typing.
+    void reloadKeepingTyped(const EventRow& typed, Hundredths duration);
     void followScript();
     void startScript();
     void listStyles();

@@ -192,21 +192,24 @@ void FieldEditors::recolour(Field field)
     editor.setPalette(colours);
 }
 
-void FieldEditors::enterTyped(std::vector<Field> fields, Field last)
+bool FieldEditors::enterTyped(std::vector<Field> fields, Field last)
 {
     std::ranges::stable_partition(fields, [last](Field field) { return field != last; });
     std::erase_if(fields, [this](Field field) { return !settle(field); });
     if (!fields.empty())
         commit(fields);
+    return !fields.empty() && fields.back() == last;
 }
 
 void FieldEditors::enter(Field field)
 {
-    if (!settle(field))
-        return;
+    // On one row, what was typed into the other fields goes in with this one, as it would before any other
+    // key. On several, this field alone is written into each, and the others keep what was typed.
     const bool severalRows = script_.selection().count() > 1;
-    commit({field});
-    if (severalRows)
+    std::vector<Field> fields = severalRows ? std::vector<Field>() : panel_.typedFields();
+    if (std::ranges::find(fields, field) == fields.end())
+        fields.push_back(field);
+    if (!enterTyped(std::move(fields), field) || severalRows)
         return;
     if (IsTime(field))
         form_.txtText->end(false); // where typing goes on once the text has its karaoke codes rescaled

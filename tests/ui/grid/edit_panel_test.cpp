@@ -3,12 +3,15 @@
 #include "core/document/script_edit.h"
 #include "support/editor.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -194,6 +197,14 @@ TEST_F(EditPanelTest, WithSeveralRowsOnlyTheOneFieldIsWritten)
     EXPECT_EQ(Focused(), "cmbName");
     EXPECT_EQ(panel().txtText().text(), "not entered");
 
+    // A time reloads the row shown, but for what is typed in the other fields.
+    panel().focusField(Field::Start);
+    box("mskStart").setText("0:00:02.00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Cells(script, Column::Start), QStringList({"0:00:01.00", "0:00:02.00", "0:00:02.00"}));
+    EXPECT_EQ(Cells(script, Column::Text), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(panel().txtText().text(), "not entered");
+
     Click(*window, "optComment");
     EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" D", " #", " #"}));
     EXPECT_EQ(lastStep(), "Multiple Event Type Changes");
@@ -223,6 +234,8 @@ TEST_F(EditPanelTest, WhatIsTypedIsEnteredAsEnterInItsFieldWould)
     karaoke.Effect = "Karaoke";
     EventRow margin = Dialogue(100, 300, "");
     margin.MgnL = MarginCell(4);
+    EventRow longerMargin = margin;
+    longerMargin.End = Hundredths(400);
     const struct {
         const char* typed;
         Field last;
@@ -253,16 +266,26 @@ TEST_F(EditPanelTest, WhatIsTypedIsEnteredAsEnterInItsFieldWould)
          Dialogue(200, 300, ""),
          "Start Time Changes"},
         {"a margin below the least", Field::MarginL, {{"mskLeft", "L:0002"}}, margin, "LMargin Change"},
+        {"a duration, then a margin",
+         Field::MarginL,
+         {{"mskDur", "00:03.00"}, {"mskLeft", "L:0002"}},
+         longerMargin,
+         "LMargin Change"},
         {"a first text in karaoke mode", Field::Text, {{"txtText", "Hello world"}}, karaoke, "Text Change"},
     };
-    for (const auto& test : cases) {
-        Load(script, {Dialogue(100, 300, "")});
-        panel().focusField(test.last);
-        for (const auto& [field, text] : test.fields)
-            box(field).setText(text);
-        Press(Qt::Key_F3);
-        EXPECT_EQ(script.row(0), test.entered) << test.typed;
-        EXPECT_EQ(lastStep(), test.step) << test.typed;
+    // A command, and Enter in the field used last, which takes what was typed into the others with it.
+    const std::function<void()> keys[] = {
+        [] { Press(Qt::Key_F3); }, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }};
+    for (const auto& key : keys) {
+        for (const auto& test : cases) {
+            Load(script, {Dialogue(100, 300, "")});
+            panel().focusField(test.last);
+            for (const auto& [field, text] : test.fields)
+                box(field).setText(text);
+            key();
+            EXPECT_EQ(script.row(0), test.entered) << test.typed;
+            EXPECT_EQ(lastStep(), test.step) << test.typed;
+        }
     }
 
     // A name that cannot be entered is said so once more, and the rest is entered without it.
