@@ -1,5 +1,6 @@
 #include "core/playback/guides.h"
 
+#include "core/base/text.h"
 #include "core/playback/adjustment.h"
 #include "core/playback/drag.h"
 
@@ -51,17 +52,39 @@ QImage PointerImage()
     return image;
 }
 
-/// The largest in which the whole text fits.
-QFont HelpFont(const QString& text, int width)
+/// Where the first line of the text ends: after the longest run of whole words that fits the width, or after
+/// the first word where even that is too wide. The text holds a blank.
+qsizetype LineEnd(const QString& text, const QFontMetrics& metrics, int width)
 {
-    for (int points = HelpPoints;; --points) {
-        QFont font = CaptionFont("Courier New", points, false);
-        if (points == MinHelpPoints || QFontMetrics(font).horizontalAdvance(text) <= width)
-            return font;
-    }
+    qsizetype end = text.indexOf(u' ');
+    for (qsizetype blank = text.indexOf(u' ', end + 1);
+         blank > 0 && metrics.horizontalAdvance(text.first(blank)) <= width;
+         blank = text.indexOf(u' ', blank + 1))
+        end = blank;
+    return end;
 }
 
 } // namespace
+
+HelpLines FitHelp(const QString& text, int width)
+{
+    for (int points = HelpPoints; points > MinHelpPoints; --points) {
+        QFont font = CaptionFont("Courier New", points, false);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            return {font, {text}};
+    }
+    HelpLines help{CaptionFont("Courier New", MinHelpPoints, false), {}};
+    const QFontMetrics metrics(help.font);
+    QString rest = text;
+    // A word wider than the frame stands on a line of its own, and is cut off.
+    while (metrics.horizontalAdvance(rest) > width && rest.contains(u' ')) {
+        const qsizetype end = LineEnd(rest, metrics, width);
+        help.lines << rest.first(end);
+        rest = TrimLeadingBlanks(QStringView(rest).sliced(end)).toString();
+    }
+    help.lines << rest;
+    return help;
+}
 
 Guides::Guides(const Settings& settings) : settings_(settings), PointerSurface_(PointerImage())
 {
@@ -118,8 +141,13 @@ void Guides::ShowHelp(std::vector<Blit>& frame, QPoint mouse, const QString& hel
 {
     const QString position = QString("%1,%2").arg(mouse.x() + 1).arg(mouse.y() + 1);
     const QString text = position.leftJustified(PositionLength, u' ', true) + ' ' + help;
-    Caption line(HelpFont(text, settings_.PlayResX), Qt::black, settings_.PlayResX);
-    frame.push_back({line.show(text, Qt::white)});
+    const HelpLines fitted = FitHelp(text, settings_.PlayResX);
+    int top = 0;
+    for (const QString& line : fitted.lines) {
+        Caption caption(fitted.font, Qt::black, settings_.PlayResX);
+        frame.push_back({caption.show(line, Qt::white), {0, top}});
+        top += caption.size().height();
+    }
 }
 
 void Guides::DrawDragBox(std::vector<Blit>& frame, const QRect& box) const

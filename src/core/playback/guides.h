@@ -8,6 +8,15 @@
 class Adjustment;
 struct Settings;
 
+/// The help line as it is drawn across a frame: on one line at the largest size at which it fits, or else at
+/// the smallest size, broken at blanks into lines that fit.
+struct HelpLines {
+    QFont font;
+    QStringList lines;
+};
+
+[[nodiscard]] HelpLines FitHelp(const QString& text, int width);
+
 /// What is drawn for the operator alone: the start screen, and the aids of the paused screen.
 /// Each adds its part to the frame.
 class Guides {
@@ -22,7 +31,7 @@ public:
     /// The chosen item's margin lines; those that the keys move are dotted.
     void drawMargins(std::vector<Blit>& frame, const Adjustment& adjustment) const;
 
-    /// The pointer's position, counted from 1, and the help line.
+    /// The pointer's position, counted from 1, and the help line, at the top of the frame.
     void ShowHelp(std::vector<Blit>& frame, QPoint mouse, const QString& help) const;
 
     void DrawDragBox(std::vector<Blit>& frame, const QRect& box) const;
