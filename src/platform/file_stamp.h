@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
-/// Which file is at a path, how long it is and when it was last written: enough to tell that another program
-/// has written it since.
+/// Which file is at a path, how long it is, when it was last written and a digest of what it holds: enough to
+/// tell that another program has written it since, even one that put the time of writing back.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0; ///< Since the epoch.
+    QByteArray digest;           ///< Empty when the file cannot be read.
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -20,5 +22,5 @@ struct FileStamp {
 [[nodiscard]] std::optional<FileStamp> StampOf(const QString& path);
 
 /// Whether the file at the path is another than the stamped one, or was written since. A file that is gone
-/// tells nothing, and neither does a stamp that could not be taken.
+/// tells nothing, and neither does a stamp that could not be taken. A change of mode or owner alone is none.
 [[nodiscard]] bool ChangedSince(const QString& path, const std::optional<FileStamp>& stamp);

@@ -41,6 +41,20 @@ TEST(FileStamp, TellsAFileThatWasWrittenOrReplacedSince)
              ASSERT_TRUE(QFile::remove(path) && QFile::rename(other, path));
          },
          true},
+        {"written over in place with as many bytes, and its time put back",
+         [](const QString& path) {
+             struct stat status {};
+             ASSERT_EQ(stat(QFile::encodeName(path).constData(), &status), 0);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_EQ(file.write("six\r\n"), status.st_size);
+             file.close();
+             const std::array times = {status.st_atim, status.st_mtim};
+             ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times.data(), 0), 0);
+         },
+         true},
+        {"its mode changed",
+         [](const QString& path) { ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0); }, false},
         {"deleted", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false},
     };
     for (const auto& [what, change, changed] : cases) {
