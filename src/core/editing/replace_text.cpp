@@ -192,9 +192,12 @@ std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair)
 {
     if (!Occurs(text, pair))
         return 0;
-    // Replacing the first occurrence again would never end.
-    if (pair.WholeField || Occurs(pair.Replace, pair))
-        return ReplaceOnce(text, pair);
+    // Replacing the first occurrence again would never end. The text holds an occurrence, so where none is
+    // replaced the text would have grown too long.
+    if (pair.WholeField || Occurs(pair.Replace, pair)) {
+        const int count = ReplaceOnce(text, pair);
+        return count > 0 ? std::optional<qint64>(count) : std::nullopt;
+    }
     // A pair no longer than its search text settles: a shorter one shortens the text, and one of the same
     // length puts it earlier in the order that ranks the replacement's character first at the first place
     // where the two differ, and a length has finitely many texts. A longer one may grow the text without

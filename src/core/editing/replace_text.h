@@ -16,5 +16,6 @@ int ReplaceOnce(QString& text, const ReplacePair& pair);
 
 /// Replaces the first occurrence until none is left. A pair whose replacement holds its search text, or that
 /// replaces the whole field, is applied once. Nothing, and the text as it was, when the pair has not settled
-/// before the text is longer than its length times the longer of the pair's two texts.
+/// before the text is longer than its length times the longer of the pair's two texts, or when applying it
+/// once would make the text too long.
 [[nodiscard]] std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair);

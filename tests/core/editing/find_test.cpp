@@ -167,8 +167,10 @@ TEST(BatchReplace, FeedsEachPairWithTheResultOfTheLastWithinBounds)
               3);
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("x", "x"));
 
-    ApplyBatchReplace(script, std::vector<ReplacePair>(9, {"x", QString(100, u'x')}));
+    const BatchReplaced grown =
+        ApplyBatchReplace(script, std::vector<ReplacePair>(9, {"x", QString(100, u'x')}));
     EXPECT_LE(script.row(0).Text.size(), 1'000'000);
+    EXPECT_FALSE(grown.unsettled.empty());
 }
 
 TEST(BatchReplace, LeavesEachRowAsItWasBeforeAPairThatDoesNotSettleAndSaysOnHowMany)
