@@ -75,7 +75,10 @@ TEST(Program, SaysItCannotReadItsSettingsAndLeavesWhatIsThereAlone)
     desktop.waitForWindow("Cannot read settings");
     desktop.press({"Return"});
     desktop.waitForWindow("Marquill - Untitled");
-    ExitThroughTheMenu(desktop);
+    desktop.press({"alt+f", "x"});
+    desktop.waitForWindow("Cannot save settings");
+    desktop.press({"Return"});
+    EXPECT_EQ(desktop.waitForExit(), 0);
     EXPECT_TRUE(QFileInfo::exists(desktop.path("MARQUI32.INI/kept")));
 }
 

@@ -171,12 +171,17 @@ std::optional<QString> WhyUnreadable(const QString& path)
     return bytes ? std::nullopt : std::optional(bytes.error().text);
 }
 
-/// Where the settings are saved. A settings file that is there but cannot be read is never written over:
-/// it may hold all that the user has set up, and the program has not seen it.
-std::optional<QString> SavedSettingsPath(const AppFolders& folders)
+/// Where the settings are saved, or why they cannot be. A settings file that is there but cannot be read is
+/// never written over: it may hold all that the user has set up, and the program has not seen it.
+Result<QString> SavedSettingsPath(const AppFolders& folders)
 {
     QString path = folders.writable(IniFileName);
-    return WhyUnreadable(path) ? std::nullopt : std::optional(std::move(path));
+    if (const auto reason = WhyUnreadable(path))
+        return Fail("The settings file cannot be read, so it is kept as it is, and the settings of this "
+                    "session were not saved:\r\r" +
+                        path + u'\r' + *reason,
+                    "Cannot save settings");
+    return path;
 }
 
 Failure UnreadableNotice(const AppFolders& folders, const QString& path, const QString& reason)
@@ -251,7 +256,7 @@ Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)
 {
     const auto path = SavedSettingsPath(folders);
     if (!path)
-        return {};
+        return Fail(path.error());
     if (const auto written =
             WriteTextFile(*path, FormatSettings(WithStoredDictionaryPaths(folders, settings)));
         !written)

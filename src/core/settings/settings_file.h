@@ -20,6 +20,6 @@ struct ParsedSettings {
 /// such as that it is there but cannot be read, and where the settings of this session will go then.
 [[nodiscard]] std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings);
 
-/// A failure leaves the old file whole. A file that is there but cannot be read is kept as it is, without a
-/// word: the user was told when it could not be read.
+/// A failure leaves the old file whole. A file that is there but cannot be read is kept as it is, and the
+/// failure says so, since it may have become unreadable after it was read.
 [[nodiscard]] Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings);

@@ -299,10 +299,12 @@ TEST(SettingsFile, KeepsAFileThatCannotBeReadAndSaysWhereTheSettingsGo)
                 const QString where = programFolderWritable
                                           ? "the settings of this session will not be saved."
                                           : "the settings of this session will be saved in\r" + savedIn;
+                const auto saved = SaveIniFile(folders, settings);
                 return notice && notice->title == "Cannot read settings" &&
                        notice->text.contains(file + u'\r' + std::strerror(EACCES)) &&
                        notice->text.endsWith(where) && settings == TestSettings() &&
-                       SaveIniFile(folders, settings);
+                       (programFolderWritable ? !saved && saved.error().text.contains(file)
+                                              : saved.has_value());
             }));
             QFile::setPermissions(file, open);
             EXPECT_EQ(BytesOf(file), held);
@@ -320,6 +322,30 @@ TEST(SettingsFile, KeepsWhatStandsInItsPlace)
     const auto notice = ReadIniFile(folders, settings);
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->text.contains(folder.filePath("MARQUI32.INI") + "\rNot a regular file\r"));
-    EXPECT_TRUE(SaveIniFile(folders, settings));
+    EXPECT_FALSE(SaveIniFile(folders, settings));
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("MARQUI32.INI/inside")));
+}
+
+TEST(SettingsFile, SaysSoWhenTheFileBecameUnreadableSinceItWasRead)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::WriteOther |
+                                                         QFile::ExeOther));
+    const QString file = folder.filePath("MARQUI32.INI");
+    const QByteArray held = "[MARQUILL 4]\r\nCredGroup=Ours\r\n";
+    ASSERT_TRUE(WriteFile(file, held));
+    ASSERT_EQ(chown(QFile::encodeName(file).constData(), OrdinaryUser(), OrdinaryUser()), 0);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        const AppFolders folders(folder.path());
+        Settings settings = TestSettings();
+        const bool read = !ReadIniFile(folders, settings) && settings.DefaultCredits.CredGroup == "Ours";
+        settings.DefaultCredits.CredGroup = "Changed";
+        const bool hidden = QFile::setPermissions(file, QFile::WriteOwner);
+        const auto saved = SaveIniFile(folders, settings);
+        return read && hidden && !saved && saved.error().title == "Cannot save settings" &&
+               saved.error().text.contains(file + u'\r' + std::strerror(EACCES));
+    }));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(BytesOf(file), held);
 }
