@@ -115,15 +115,14 @@ std::vector<QStringView> SplitLines(QStringView text)
 
 TextLines UsableLines(QStringView text)
 {
-    constexpr QChar nul(u'\0');
-    if (!text.contains(nul))
+    if (IsUsableLine(text))
         return {SplitLines(text)};
     TextLines usable;
     ForEachLine(text, [&](QStringView line, bool) {
-        if (line.contains(nul))
-            ++usable.unusable;
-        else
+        if (IsUsableLine(line))
             usable.lines.push_back(line);
+        else
+            ++usable.unusable;
     });
     return usable;
 }

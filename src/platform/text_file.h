@@ -68,6 +68,12 @@ struct TextLines {
         0; ///< Left out for holding a NUL character, which no text does: they are of another encoding.
 };
 
+/// A line that holds a NUL character is of another encoding: no reader can use it.
+[[nodiscard]] inline bool IsUsableLine(QStringView line)
+{
+    return !line.contains(QChar(u'\0'));
+}
+
 [[nodiscard]] TextLines UsableLines(QStringView text);
 
 [[nodiscard]] Result<TextFile> ReadTextFile(const QString& path);

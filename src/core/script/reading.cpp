@@ -2,12 +2,14 @@
 
 #include "core/base/text.h"
 #include "core/script/script_format.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 
 namespace {
 
-/// Blank lines and comments may stand before the first section. To the readers a tab is a blank.
+/// Blank lines, comments and lines that no reader can use may stand before the first section. To the
+/// readers a tab is a blank.
 bool IsSectioned(QStringView text)
 {
     const auto isLineEnd = [](QChar next) { return next == u'\r' || next == u'\n'; };
@@ -15,7 +17,7 @@ bool IsSectioned(QStringView text)
         const auto lineEnd = std::ranges::find_if(text, isLineEnd);
         const QString line = QStringView(text.cbegin(), lineEnd).toString().replace(u'\t', u' ');
         const QStringView trimmed = TrimBlanks(line);
-        if (!trimmed.isEmpty() && !trimmed.startsWith(u';'))
+        if (!trimmed.isEmpty() && !trimmed.startsWith(u';') && IsUsableLine(trimmed))
             return SameIgnoringCase(trimmed, u"[Script Info]");
         text = QStringView(lineEnd == text.cend() ? lineEnd : lineEnd + 1, text.cend());
     }

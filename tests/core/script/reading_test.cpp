@@ -111,6 +111,8 @@ TEST_F(ReadingTest, BlankLinesAndCommentsBeforeTheFirstSectionLeaveItSectioned)
         {" \t \n\n\r", true},
         {"; made by hand\r\n", true},
         {"\r\n;a\r\n \t; b, c: d\r\n\r\n", true},
+        {"; made by hand\r\r \t\r", true},
+        {"\r\n" + QString(QChar(0)) + "x\r\n", true},
         {"note\r\n", false},
         {"!: remark\r\n", false},
         {"ScriptType: v3.00\r\n", false},
