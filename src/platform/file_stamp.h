@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -12,8 +12,8 @@ struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t size = 0;
-    std::int64_t modifiedNs = 0; ///< Since the epoch.
-    QByteArray digest;           ///< Empty when the file cannot be read.
+    std::int64_t modifiedNs = 0;       ///< Since the epoch.
+    std::optional<std::size_t> digest; ///< None when the file cannot be read.
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
