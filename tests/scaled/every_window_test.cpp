@@ -1,6 +1,8 @@
 #include "core/textlayout/layout.h"
+#include "support/dialog_driver.h"
 #include "support/every_window.h"
 #include "support/printers.h"
+#include "ui/common/messages.h"
 #include "ui/common/screen_fit.h"
 #include "ui/grid/event_grid.h"
 
@@ -144,5 +146,25 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
         window.findChild<QAction*>(mode)->trigger();
+    }
+}
+
+TEST(AtTwiceTheSize, AMessageBoxBreaksOnlyANameTooWideForTheScreen)
+{
+    const ScreenFit fit;
+    const QString tooWide =
+        "The file could not be read\n\n/tmp/TheLongDocumentarySubtitlesFinalCutVersionTwelve"
+        "ApprovedByTheClient.mql\nNot a regular file";
+    const QString fits = "The file could not be read\n\n/tmp/subtitles/for/the/documentary.mql";
+    for (const QString& text : {tooWide, fits}) {
+        DialogDriver driver;
+        driver.expectDialog([&](QDialog& box) {
+            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+            EXPECT_THAT(ClippedCaptions(box), testing::IsEmpty());
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text().remove(QChar(0x200B)), text);
+            EXPECT_EQ(static_cast<QMessageBox&>(box).text() == text, text == fits);
+            box.accept();
+        });
+        ShowMessage(nullptr, text);
     }
 }

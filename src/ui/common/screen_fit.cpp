@@ -5,13 +5,18 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +159,51 @@ void FitToScreen(QDialog& dialog)
         dialog.resize(wanted.boundedTo(room));
 }
 
+/// How wide the text of a message box may be: the screen's room less what the box puts beside the text.
+int RoomForText(QMessageBox& box, const QLabel& text)
+{
+    box.layout()->activate();
+    return RoomFor(box).width() - (box.width() - text.width());
+}
+
+/// The text with a break allowed after every character of each run that may not be broken and is wider
+/// than the room.
+QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int room)
+{
+    constexpr QChar mayBreak(0x200B); // zero width space
+    QString broken;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+         from = to, to = breaks.toNextBoundary()) {
+        const QString run = text.sliced(from, to - from);
+        if (metrics.horizontalAdvance(run) <= room) {
+            broken += run;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        for (qsizetype start = 0, end = characters.toNextBoundary(); end > start;
+             start = end, end = characters.toNextBoundary())
+            broken += run.sliced(start, end - start) + mayBreak;
+    }
+    return broken;
+}
+
+/// A message box is as wide as the longest run of its text that may not be broken, within the screen, so a
+/// run wider than the screen, such as a long file name, may be broken anywhere.
+void BreakWhatIsTooWide(QMessageBox& box)
+{
+    const QString text = box.text();
+    const QList<QLabel*> labels = box.findChildren<QLabel*>();
+    const auto label = std::ranges::find(labels, text, &QLabel::text);
+    const bool rich =
+        box.textFormat() == Qt::RichText || (box.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (label == labels.end() || rich || !box.layout())
+        return;
+    if (const QString broken = BreakableWithin(text, (*label)->fontMetrics(), RoomForText(box, **label));
+        broken != text)
+        box.setText(broken);
+}
+
 } // namespace
 
 FittingArea::FittingArea(const char* name, QWidget* content)
@@ -180,9 +230,12 @@ ScreenFit::ScreenFit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::Show || event->spontaneous())
+        return false;
     // A message box sets its own size, within the screen, as it is shown.
-    if (event->type() == QEvent::Show && !event->spontaneous())
-        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && !qobject_cast<QMessageBox*>(dialog))
-            FitToScreen(*dialog);
+    if (auto* box = qobject_cast<QMessageBox*>(watched))
+        BreakWhatIsTooWide(*box);
+    else if (auto* dialog = qobject_cast<QDialog*>(watched))
+        FitToScreen(*dialog);
     return false;
 }
