@@ -5,10 +5,12 @@
 #include <QBoxLayout>
 #include <QPushButton>
 
-/// A few buttons side by side.
+#include <functional>
+
+/// A few buttons side by side. Each click runs `first` before the button's own handler.
 class ButtonRow : public QWidget {
 public:
-    explicit ButtonRow(const char* name)
+    ButtonRow(const char* name, std::function<void()> first) : first_(std::move(first))
     {
         setObjectName(name);
         setLayout(new QHBoxLayout);
@@ -20,7 +22,12 @@ public:
     {
         auto* button = Named<QPushButton>(name, caption);
         layout()->addWidget(button);
+        // Made first, this connection runs ahead of the handler.
+        connect(button, &QPushButton::clicked, this, first_);
         connect(button, &QPushButton::clicked, owner, handler);
         return button;
     }
+
+private:
+    std::function<void()> first_;
 };

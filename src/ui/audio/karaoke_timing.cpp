@@ -8,7 +8,10 @@
 
 #include <QLineEdit>
 
-KaraokeTiming::KaraokeTiming(Workspace& workspace, WavPanel& wav) : workspace_(workspace), wav_(wav)
+KaraokeTiming::KaraokeTiming(Workspace& workspace, WavPanel& wav)
+    : pnlKPlay("pnlKPlay", [&panel = workspace.panel] { panel.enterTyped(); }),
+      workspace_(workspace),
+      wav_(wav)
 {
     pnlKPlay.add("btnKPlayPrev", "Pl&ay Prev", this, &KaraokeTiming::btnKPlayPrev_Click);
     pnlKPlay.add("btnKPlay", "Play &Karaoke", this, &KaraokeTiming::btnKPlay_Click);

@@ -23,7 +23,8 @@ public:
     /// Hides the marks, and shows the buttons for a karaoke event during WAV timing.
     void followRow();
 
-    ButtonRow pnlKPlay{"pnlKPlay"};
+    /// Each of them enters what is typed in the edit panel first, since they play the current row.
+    ButtonRow pnlKPlay;
 
 private:
     void mnuKaraokeMode_Click(bool on);

@@ -10,6 +10,7 @@ WavTiming::WavTiming(Workspace& workspace)
     : workspace_(workspace),
       wav_(workspace),
       karaoke_(workspace, wav_),
+      pnlGridPlay("pnlGridPlay", [&panel = workspace.panel] { panel.enterTyped(); }),
       btnPlayPrev(pnlGridPlay.add("btnPlayPrev", "Play Pre&v", this, &WavTiming::btnPlayPrev_Click)),
       btnPlayRow(pnlGridPlay.add("btnPlayRow", "Play &Row", this, &WavTiming::btnPlayRow_Click)),
       btnPlayNext(pnlGridPlay.add("btnPlayNext", "Play Ne&xt", this, &WavTiming::btnPlayNext_Click))

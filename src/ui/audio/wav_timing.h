@@ -35,7 +35,7 @@ private:
     Workspace& workspace_;
     WavPanel wav_;
     KaraokeTiming karaoke_;
-    ButtonRow pnlGridPlay{"pnlGridPlay"};
+    ButtonRow pnlGridPlay; ///< As the karaoke buttons, these enter what is typed first.
     QPushButton* btnPlayPrev;
     QPushButton* btnPlayRow;
     QPushButton* btnPlayNext;

@@ -151,6 +151,19 @@ TEST_F(WavTimingTest, RowsArePlayedWhenTheyLieWithinTheWav)
     EXPECT_FALSE(sound.playing());
 }
 
+TEST_F(WavTimingTest, ThePlayButtonsEnterWhatIsTypedFirst)
+{
+    start();
+    for (const char* row : {"pnlGridPlay", "pnlKPlay"}) {
+        for (QPushButton* button : control<QWidget>(row).findChildren<QPushButton*>()) {
+            Load(script, {Karaoke(100, 200, R"({\k100}a)"), Karaoke(300, 400, R"({\k100}b)")});
+            control<QLineEdit>("mskDur").setText("00:03.00");
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(script.row(0).End.value(), 400) << button->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(WavTimingTest, WithoutASoundDeviceTimesCanStillBeGrabbed)
 {
     sound.present = false;
