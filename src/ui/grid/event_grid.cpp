@@ -7,6 +7,7 @@
 #include "ui/common/keyboard.h"
 #include "ui/grid/event_table.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -286,6 +287,9 @@ void EventGrid::mousePressEvent(QMouseEvent* event)
         return;
     dragY_ = event->pos().y();
     choose(rowNear(*dragY_), event->modifiers().testFlag(Qt::ShiftModifier));
+    // A box that choosing brought up took the release, and with it the drag.
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        dragY_.reset();
 }
 
 void EventGrid::mouseMoveEvent(QMouseEvent* event)

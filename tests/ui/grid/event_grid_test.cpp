@@ -136,6 +136,18 @@ TEST_F(EventGridTest, WhatIsTypedIsEnteredBeforeAClickOrAKeyChoosesAnotherRow)
     }
 }
 
+TEST_F(EventGridTest, ABoxThatTakesTheReleaseEndsTheDrag)
+{
+    open(ManyEvents(100));
+    control<QComboBox>("cmbName").setEditText("Smith, J.");
+    dialogs.expectDialog([](QDialog& box) {
+        QTest::mouseClick(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTest::mousePress(grid().viewport(), Qt::LeftButton, {}, {3, 3});
+    grid().verticalScrollBar()->setValue(40);
+    EXPECT_EQ(script.selection(), RowRange::only(0));
+}
+
 TEST_F(EventGridTest, AClickGivesTheFieldTheKeyboardAfreshForTheRowItChose)
 {
     EventRow picture = Dialogue(1, 2, "a.png");
