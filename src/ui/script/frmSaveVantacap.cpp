@@ -113,8 +113,10 @@ frmSaveVantacap::PointControls frmSaveVantacap::addPoint(const PointNames& names
     QPushButton* cmdGrabRow = GrabButton(names.grabRow);
     connect(point.cmdGrabFromWav, &QPushButton::clicked, this,
             [this, point] { cmdGrabFromWav_Click(*point.txtActual); });
-    connect(cmdGrabRow, &QPushButton::clicked, this,
-            [this, point] { ShowTime(*point.txtInScript, workspace_.panel.typedRow().Start.value()); });
+    connect(cmdGrabRow, &QPushButton::clicked, this, [this, point] {
+        workspace_.panel.enterTyped();
+        ShowTime(*point.txtInScript, workspace_.panel.typedRow().Start.value());
+    });
 
     auto* frame = new QGroupBox(names.frame);
     layout()->addWidget(frame);

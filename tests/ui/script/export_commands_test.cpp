@@ -136,6 +136,14 @@ TEST_F(Exporting, WhatIsTypedIsExportedAndRetimed)
     control<QCheckBox>("chkAutoRamp").setChecked(false);
     Click(*window, "cmdSave");
     EXPECT_EQ(script.row(0).Text, "ramped");
+
+    // The window stays open beside the panel, whose typing its buttons take in too.
+    choose("mnuSaveVantacap");
+    control<QLineEdit>("mskStart").setText("0:00:01.50");
+    typeText("grabbed");
+    Click(*window, "cmdGrabRow1");
+    EXPECT_EQ(control<QLineEdit>("txtFirst2").text(), "00:00:01.50");
+    EXPECT_EQ(script.row(0).Text, "grabbed");
 }
 
 TEST_F(Exporting, ALineTypedIntoAnEmptyScriptIsExported)
