@@ -7,10 +7,11 @@
 
 #include <functional>
 
-/// A few buttons side by side. Each click runs `first` before the button's own handler.
+/// A few buttons side by side. Each click runs `first` before the button's own handler, which runs only when
+/// `first` says yes.
 class ButtonRow : public QWidget {
 public:
-    ButtonRow(const char* name, std::function<void()> first) : first_(std::move(first))
+    ButtonRow(const char* name, std::function<bool()> first) : first_(std::move(first))
     {
         setObjectName(name);
         setLayout(new QHBoxLayout);
@@ -22,12 +23,13 @@ public:
     {
         auto* button = Named<QPushButton>(name, caption);
         layout()->addWidget(button);
-        // Made first, this connection runs ahead of the handler.
-        connect(button, &QPushButton::clicked, this, first_);
-        connect(button, &QPushButton::clicked, owner, handler);
+        connect(button, &QPushButton::clicked, owner, [this, owner, handler] {
+            if (first_())
+                std::invoke(handler, owner);
+        });
         return button;
     }
 
 private:
-    std::function<void()> first_;
+    std::function<bool()> first_;
 };

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 KaraokeTiming::KaraokeTiming(Workspace& workspace, WavPanel& wav)
-    : pnlKPlay("pnlKPlay", [&panel = workspace.panel] { panel.enterTyped(); }),
+    : pnlKPlay("pnlKPlay", [&panel = workspace.panel] { return panel.enterTyped(); }),
       workspace_(workspace),
       wav_(wav)
 {

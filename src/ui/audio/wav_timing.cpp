@@ -10,7 +10,7 @@ WavTiming::WavTiming(Workspace& workspace)
     : workspace_(workspace),
       wav_(workspace),
       karaoke_(workspace, wav_),
-      pnlGridPlay("pnlGridPlay", [&panel = workspace.panel] { panel.enterTyped(); }),
+      pnlGridPlay("pnlGridPlay", [&panel = workspace.panel] { return panel.enterTyped(); }),
       btnPlayPrev(pnlGridPlay.add("btnPlayPrev", "Play Pre&v", this, &WavTiming::btnPlayPrev_Click)),
       btnPlayRow(pnlGridPlay.add("btnPlayRow", "Play &Row", this, &WavTiming::btnPlayRow_Click)),
       btnPlayNext(pnlGridPlay.add("btnPlayNext", "Play Ne&xt", this, &WavTiming::btnPlayNext_Click))
@@ -53,9 +53,8 @@ void WavTiming::mnuWavTime_Click(bool on)
 
 void WavTiming::btnWavGrab_Click()
 {
-    if (wav_.transport.runningOn())
+    if (wav_.transport.runningOn() || !workspace_.panel.enterTyped())
         return;
-    workspace_.panel.enterTyped();
     const WavSpan selection = wav_.model.selection();
     const auto times = TimesOfSelection(selection, offset(), workspace_.settings);
     if (!Report(&workspace_.window, times))

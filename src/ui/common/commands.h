@@ -3,6 +3,21 @@
 #include <QAction>
 #include <QWidget>
 
+#include <functional>
+
+/// Stands between a menu item and its handlers: they run only once what is typed in the edit panel has been
+/// entered, and not at all where some of it cannot be, so that the user can put it right where it was typed.
+class CommandGate : public QObject {
+    Q_OBJECT
+
+public:
+    /// A child of the item from then on. `enterTyped` says whether all of it could be entered.
+    CommandGate(QAction& item, std::function<bool()> enterTyped);
+
+signals:
+    void passed(bool checked);
+};
+
 /// The main window's menu items, by name. An item is disabled until a handler is bound to it; its toolbar
 /// button and its shortcut follow it.
 class Commands {
@@ -18,7 +33,10 @@ public:
     {
         QAction& item = action(name);
         item.setEnabled(true);
-        QObject::connect(&item, &QAction::triggered, owner, std::move(handler));
+        if (auto* gate = item.findChild<CommandGate*>(QString(), Qt::FindDirectChildrenOnly))
+            QObject::connect(gate, &CommandGate::passed, owner, std::move(handler));
+        else
+            QObject::connect(&item, &QAction::triggered, owner, std::move(handler));
         return item;
     }
 

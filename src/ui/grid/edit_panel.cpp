@@ -37,7 +37,7 @@ EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     connect(&script, &Script::rowsChanged, this, &EditPanel::followScript);
     connect(&script, &Script::selectionChanged, this, &EditPanel::followScript);
     connect(&script, &Script::stylesChanged, this, &EditPanel::listStyles);
-    connect(&grid, &EventGrid::choosing, this, &EditPanel::enterTyped);
+    grid.setBeforeChoosing([this] { return enterTyped(); });
     connect(&grid, &EventGrid::columnClicked, this, &EditPanel::Grid1_MouseUp);
 
     connect(form_, &EventForm::changed, this, &EditPanel::shownRowChanged);
@@ -45,8 +45,8 @@ EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     connect(form_->btnBrowse, &QPushButton::clicked, this, &EditPanel::btnBrowse_Click);
     const auto request = [this](QPushButton* button, void (EditPanel::*requested)()) {
         connect(button, &QPushButton::clicked, this, [this, requested] {
-            enterTyped();
-            emit(this->*requested)();
+            if (enterTyped())
+                emit(this->*requested)();
         });
     };
     request(form_->btnOverride, &EditPanel::overrideRequested);
@@ -78,14 +78,15 @@ void EditPanel::LoadEditFields()
         form_->placeCaret(Field::Name);
 }
 
-void EditPanel::enterTyped()
+bool EditPanel::enterTyped()
 {
     followScript();
     if (script_.onNewEventRow() && IsBlank(txtText().text()))
-        return;
+        return true;
     // On the new-event row, the Text is what makes an event.
-    if (std::vector<Field> typed = typedFields(); !typed.empty())
-        editors_->enterTyped(std::move(typed), script_.onNewEventRow() ? Field::Text : CurrentField());
+    const std::vector<Field> typed = typedFields();
+    return typed.empty() ||
+           editors_->enterTyped(typed, script_.onNewEventRow() ? Field::Text : CurrentField());
 }
 
 std::vector<Field> EditPanel::typedFields() const
@@ -93,7 +94,7 @@ std::vector<Field> EditPanel::typedFields() const
     std::vector<Field> typed;
     for (int index = 0; index < FieldCount; ++index) {
         const auto field = static_cast<Field>(index);
-        if (form_->entry(field) != entered_.at(index))
+        if (entered_.at(index) != form_->entry(field))
             typed.push_back(field);
     }
     return typed;
@@ -143,8 +144,7 @@ void EditPanel::reloadKeepingTyped(const EventRow& typed, Hundredths duration)
 
 void EditPanel::GotoNextRow()
 {
-    enterTyped();
-    if (script_.onNewEventRow())
+    if (!enterTyped() || script_.onNewEventRow())
         return;
     const int next = script_.CurrentRow() + 1;
     if (const auto name = TurnTakersName(script_, next))
@@ -155,8 +155,7 @@ void EditPanel::GotoNextRow()
 
 void EditPanel::GotoPrevRow()
 {
-    enterTyped();
-    if (script_.CurrentRow() == 0)
+    if (!enterTyped() || script_.CurrentRow() == 0)
         return;
     moveToRow(script_.CurrentRow() - 1);
 }
@@ -194,7 +193,8 @@ QLineEdit& EditPanel::txtText() const
 
 void EditPanel::setEventType(EventType type)
 {
-    enterTyped();
+    if (!enterTyped())
+        return form_->typeButtons->showType(script_.row(script_.CurrentRow()).Type);
     form_->typeButtons->showType(type);
     const RowRange rows = script_.selection();
     ScriptEdit edit(script_, rows.count() > 1 ? "Multiple Event Type Changes" : "Event Type Change");
@@ -276,6 +276,11 @@ void EditPanel::noteEntered(Field field)
     entered_.at(static_cast<size_t>(field)) = form_->entry(field);
 }
 
+void EditPanel::keepTyped(Field field)
+{
+    entered_.at(static_cast<size_t>(field)).reset();
+}
+
 void EditPanel::noteAllEntered()
 {
     for (int index = 0; index < FieldCount; ++index)
@@ -312,11 +317,12 @@ void EditPanel::Grid1_MouseUp(Column column)
 
 void EditPanel::btnBrowse_Click()
 {
-    enterTyped();
-    if (const auto path = BrowseForEventFile(window(), form_->typeButtons->type(), settings_.LastDir)) {
-        form_->txtText->setText(*path);
-        enterTyped();
-        script_.markChanged();
+    if (enterTyped()) {
+        if (const auto path = BrowseForEventFile(window(), form_->typeButtons->type(), settings_.LastDir)) {
+            form_->txtText->setText(*path);
+            if (enterTyped())
+                script_.markChanged();
+        }
     }
     RestoreEditFocus();
 }

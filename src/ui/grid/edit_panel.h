@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class EventForm;
@@ -36,7 +37,12 @@ public:
     /// every button of the panel passes here first. The field used last is entered last. On the new-event
     /// row only a Text that is not blank makes an event; the default times and the name carried over, which
     /// the row shows by itself, are not typing. It joins the caller's ScriptEdit when one is open.
-    void enterTyped();
+    /// False where some of it cannot be entered, such as a name with a comma: that is said so and stays
+    /// typed, and the caller goes no further, so that the user can put it right.
+    [[nodiscard]] bool enterTyped();
+
+    /// Counts what the field holds as typed, even where it was entered with the rest of the panel.
+    void keepTyped(Field field);
 
     /// The fields whose text is not what they held when the row was loaded or they were last entered.
     [[nodiscard]] std::vector<Field> typedFields() const;
@@ -134,7 +140,8 @@ private:
     EventForm* form_;
     std::unique_ptr<FieldEditors> editors_;
     Origin origin_;
-    std::array<QString, FieldCount> entered_; ///< What each field held when it was loaded or entered.
+    /// What each field held when it was loaded or entered; nothing while what it holds was refused.
+    std::array<std::optional<QString>, FieldCount> entered_;
     QWidget* frmeWav_ = nullptr;
     QWidget* waveform_ = nullptr;
 };

@@ -341,7 +341,8 @@ int EventGrid::looseEnd() const
 
 void EventGrid::choose(int row, bool extend)
 {
-    emit choosing();
+    if (beforeChoosing_ && !beforeChoosing_())
+        return;
     // A selection that is extended upwards from the new-event row leaves that row behind.
     if (extend && row < script_.EventCount())
         anchor_ = std::min(anchor_, script_.EventCount() - 1);

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 
 class EventTable;
@@ -44,9 +45,11 @@ public:
     [[nodiscard]] bool newEventMarked() const;
     void toggleNewEventMark();
 
+    /// Asked before a click, a drag or a key chooses rows, so that what the edit panel holds is entered
+    /// first; nothing is chosen where it says no.
+    void setBeforeChoosing(std::function<bool()> mayChoose) { beforeChoosing_ = std::move(mayChoose); }
+
 signals:
-    /// Before a click, a drag or a key chooses rows, so that what the edit panel holds is entered first.
-    void choosing();
 
     /// Not while the grid is entered. A click on a row's number counts as one on its flags.
     void columnClicked(Column column);
@@ -77,6 +80,7 @@ private:
     Settings& settings_;
     Script& script_;
     EventTable* table_;
+    std::function<bool()> beforeChoosing_;
     int anchor_ = 0;           ///< The end of the selection that stays while it is extended.
     std::optional<int> dragY_; ///< Where the pointer is while it drags.
     bool GridEntered_ = false;

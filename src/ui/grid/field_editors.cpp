@@ -195,10 +195,19 @@ void FieldEditors::recolour(Field field)
 bool FieldEditors::enterTyped(std::vector<Field> fields, Field last)
 {
     std::ranges::stable_partition(fields, [last](Field field) { return field != last; });
-    std::erase_if(fields, [this](Field field) { return !settle(field); });
+    std::vector<Field> refused;
+    std::erase_if(fields, [&](Field field) {
+        if (settle(field))
+            return false;
+        refused.push_back(field);
+        return true;
+    });
     if (!fields.empty())
         commit(fields);
-    return !fields.empty() && fields.back() == last;
+    // The commit writes the whole panel into the row, which keeps what it had in place of what was refused.
+    for (const Field field : refused)
+        panel_.keepTyped(field);
+    return refused.empty();
 }
 
 void FieldEditors::enter(Field field)

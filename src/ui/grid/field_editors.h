@@ -25,8 +25,8 @@ public:
 
     /// Enters what these fields hold as Enter in each of them would. `last`, when among them, goes last as
     /// the field used last: it gives the undo step its description and, when it is a time, settles the times.
-    /// Whether `last` was entered; a field whose text cannot be entered is said so, and left out.
-    bool enterTyped(std::vector<Field> fields, Field last);
+    /// Whether all of them were entered; a field whose text cannot be entered is said so, and stays typed.
+    [[nodiscard]] bool enterTyped(std::vector<Field> fields, Field last);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

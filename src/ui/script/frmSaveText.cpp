@@ -97,7 +97,8 @@ void frmSaveText::btnOK_Click()
     if (!path)
         return;
     hide();
-    workspace_.panel.enterTyped();
+    if (!workspace_.panel.enterTyped())
+        return;
     WriteExport(workspace_, *path, [this](Progress& progress) {
         return FormatListing(workspace_.script.contents(), options_, progress);
     });

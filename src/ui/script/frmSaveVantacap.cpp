@@ -114,8 +114,8 @@ frmSaveVantacap::PointControls frmSaveVantacap::addPoint(const PointNames& names
     connect(point.cmdGrabFromWav, &QPushButton::clicked, this,
             [this, point] { cmdGrabFromWav_Click(*point.txtActual); });
     connect(cmdGrabRow, &QPushButton::clicked, this, [this, point] {
-        workspace_.panel.enterTyped();
-        ShowTime(*point.txtInScript, workspace_.panel.typedRow().Start.value());
+        if (workspace_.panel.enterTyped())
+            ShowTime(*point.txtInScript, workspace_.panel.typedRow().Start.value());
     });
 
     auto* frame = new QGroupBox(names.frame);
@@ -166,7 +166,8 @@ void frmSaveVantacap::cmdGrabFromWav_Click(FixedField& box)
 
 void frmSaveVantacap::cmdSave_Click()
 {
-    workspace_.panel.enterTyped();
+    if (!workspace_.panel.enterTyped())
+        return;
     const auto done = typedRamp().and_then([this](const Ramp& ramp) -> Result<void> {
         if (mode_ == Mode::Export) {
             saveTimecodes(ramp);

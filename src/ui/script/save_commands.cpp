@@ -22,7 +22,8 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 
 bool SaveCommands::offerToSave(const Question& question)
 {
-    workspace_.panel.enterTyped();
+    if (!workspace_.panel.enterTyped())
+        return false;
     if (!workspace_.script.ScriptChanged())
         return true;
     const Answer answer = Ask(&workspace_.window, question);

@@ -82,7 +82,7 @@ struct frmMain::Members {
 frmMain::frmMain(Settings& settings, Script& script, Devices& devices)
 {
     setObjectName("frmMain");
-    BuildMenus(*this, [this] { members_->panel.enterTyped(); });
+    BuildMenus(*this, [this] { return members_->panel.enterTyped(); });
     script.setUndoEnabled(settings.UndoEnabled);
     members_ = std::make_unique<Members>(*this, settings, script, devices);
 

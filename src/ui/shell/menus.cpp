@@ -1,5 +1,7 @@
 #include "ui/shell/menus.h"
 
+#include "ui/common/commands.h"
+
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,7 +243,7 @@ MenuItem HelpMenu()
                 });
 }
 
-QAction* MakeAction(const MenuItem& item, QMainWindow& window, const std::function<void()>& enterTyped)
+QAction* MakeAction(const MenuItem& item, QMainWindow& window, const std::function<bool()>& enterTyped)
 {
     auto* action = new QAction(item.caption, &window);
     action->setObjectName(item.name);
@@ -257,16 +259,15 @@ QAction* MakeAction(const MenuItem& item, QMainWindow& window, const std::functi
         action->setCheckable(item.tick != Tick::Never);
         action->setChecked(item.tick == Tick::On);
         action->setEnabled(false);
-        // Made before any handler is bound, this connection runs ahead of them all.
         if (item.typing == Typing::Entered)
-            QObject::connect(action, &QAction::triggered, &window, enterTyped);
+            new CommandGate(*action, enterTyped);
     }
     return action;
 }
 
 } // namespace
 
-void BuildMenus(QMainWindow& window, const std::function<void()>& enterTyped)
+void BuildMenus(QMainWindow& window, const std::function<bool()>& enterTyped)
 {
     for (const MenuItem& menu :
          {FileMenu(), EditMenu(), PlaybackMenu(), TimingMenu(), NavigationMenu(), StylesMenu(), MacrosMenu(),

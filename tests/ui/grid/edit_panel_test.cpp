@@ -222,7 +222,7 @@ TEST_F(EditPanelTest, TypingOutlastsWhatLeavesItsRowAlone)
     // A change made to its row from elsewhere wins over what the panel was loaded with.
     ScriptEdit edit(script, "");
     edit.set(0, Dialogue(100, 300, "replaced"));
-    panel().enterTyped();
+    EXPECT_TRUE(panel().enterTyped());
     EXPECT_EQ(script.row(0).Text, "replaced");
 }
 

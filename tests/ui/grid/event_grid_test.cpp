@@ -148,6 +148,17 @@ TEST_F(EventGridTest, ABoxThatTakesTheReleaseEndsTheDrag)
     EXPECT_EQ(script.selection(), RowRange::only(0));
 }
 
+TEST_F(EventGridTest, ARowIsNotLeftWithTypingThatCannotBeEntered)
+{
+    open(ManyEvents(10));
+    auto& name = control<QComboBox>("cmbName");
+    name.setEditText("Smith, J.");
+    dialogs.expectMessage("Names cannot have commas");
+    click(3, Column::Text);
+    EXPECT_EQ(script.selection(), RowRange::only(0));
+    EXPECT_EQ(name.currentText(), "Smith, J.");
+}
+
 TEST_F(EventGridTest, AClickGivesTheFieldTheKeyboardAfreshForTheRowItChose)
 {
     EventRow picture = Dialogue(1, 2, "a.png");

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSet>
@@ -83,6 +84,33 @@ TEST(MenuItems, EnterWhatIsTypedBeforeTheyRun)
             EXPECT_EQ(editor.rowAtFirstChange(item), editor.entered)
                 << name.toStdString() << (onNewEventRow ? " on the new-event row" : "");
         }
+    }
+}
+
+TEST(MenuItems, RunNotWhereWhatIsTypedCannotBeEntered)
+{
+    QStringList names;
+    {
+        const TypedEditor editor(false);
+        for (const QAction* item : MenuItems(*editor.window))
+            names += item->objectName();
+    }
+    for (const QString& name : names) {
+        Editor editor;
+        RecordedProcesses::installIn(editor.devices);
+        editor.dialogs.cancelUnexpected();
+        editor.open({Dialogue(100, 300, "one"), Dialogue(400, 500, "two")});
+        const std::vector<EventRow> before = editor.script.events();
+        auto& item = editor.control<QAction>(qPrintable(name));
+        if (!item.isEnabled() || Dropping.contains(name))
+            continue;
+        auto& nameBox = editor.control<QComboBox>("cmbName");
+        nameBox.setEditText("Smith, J.");
+        item.trigger();
+        EXPECT_EQ(editor.script.events(), before) << name.toStdString();
+        EXPECT_EQ(editor.script.CurrentRow(), 0) << name.toStdString();
+        EXPECT_EQ(nameBox.currentText(), "Smith, J.") << name.toStdString();
+        EXPECT_TRUE(editor.window->isVisible()) << name.toStdString();
     }
 }
 
