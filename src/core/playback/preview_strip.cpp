@@ -44,23 +44,25 @@ void PreviewStrip::drawGround(std::vector<Blit>& frame, QPoint at) const
     frame.push_back({ground_, at});
 }
 
-void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour, int room)
 {
+    const int width = std::min(ground_.width(), room);
     QString text;
     if (run_.CurrentEditItem < run_.PlayItemCount()) {
         const PlayItem& item = run_.PlayItems[run_.CurrentEditItem];
         text = (item.Mark ? "*" : "") + FormatTime(item.Start) + ' ' + PreviewText(item);
     }
-    addText(frame, {current_.show(text, colour), at});
+    addText(frame, {current_.show(text, colour, width), at});
     if (!scrolls_)
         return;
 
     at.ry() += current_.size().height();
-    addText(frame, {ruler_.show(Ruler, colour), at});
-    drawComing(frame, at + QPoint(0, ruler_.size().height()), time, colour);
+    addText(frame, {ruler_.show(Ruler, colour, width), at});
+    drawComing(frame, at + QPoint(0, ruler_.size().height()), time, colour, width);
 }
 
-void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour)
+void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour,
+                              int width)
 {
     std::map<int, Caption> shown;
     const int first = std::max(run_.CurrentEditItem, run_.cache.NextPlayItem());
@@ -77,8 +79,7 @@ void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths ti
         // Neighbours take turns between two rows, so that one does not hide the other.
         const int x = static_cast<int>(wait * RulerWidth_ * RulerSpan / Ruler.size() / TimeAhead);
         const int y = index % 2 * ruler_.size().height();
-        addText(frame,
-                {caption.show('|' + PreviewText(item), colour, ground_.width() - x), at + QPoint(x, y)});
+        addText(frame, {caption.show('|' + PreviewText(item), colour, width - x), at + QPoint(x, y)});
     }
     coming_ = std::move(shown);
 }

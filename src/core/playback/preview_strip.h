@@ -21,8 +21,8 @@ public:
     void drawGround(std::vector<Blit>& frame, QPoint at) const;
 
     /// Adds the strip's text as it stands at this time, without its ground, so that it covers no more of a
-    /// subtitle than its letters.
-    void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
+    /// subtitle than its letters. No more of it than `room`, the width left in the frame, is shown.
+    void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour, int room);
 
     /// Adds a line one pixel wide round the edge of the strip.
     void drawFrame(std::vector<Blit>& frame, QPoint at, const QColor& colour);
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] QSize size() const { return ground_.size(); }
 
 private:
-    void drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour);
+    void drawComing(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour, int width);
     void addText(std::vector<Blit>& frame, Blit blit) const;
 
     const RunState& run_;

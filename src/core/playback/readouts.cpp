@@ -2,6 +2,8 @@
 
 #include "core/playback/run_state.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -71,17 +73,18 @@ void Readouts::draw(std::vector<Blit>& frame, std::optional<Readout> highlighted
         const bool framed = moved && entry.readout == Readout::Preview && run_.output.framesMovedPreview;
         const QColor colour = ToQColor(moved && !framed ? Yellow : overlay.Colour);
         const QPoint at(overlay.X, overlay.Y);
+        const int room = run_.settings.playFrame().width() - at.x();
         if (entry.readout == Readout::Preview) {
-            preview_.draw(frame, at, previewTime_, colour);
+            preview_.draw(frame, at, previewTime_, colour, room);
             if (framed)
                 preview_.drawFrame(frame, at, colour);
             continue;
         }
         Caption& caption = captions_[static_cast<size_t>(entry.readout)];
-        frame.push_back({caption.show(textOf(entry.readout), colour), at});
+        frame.push_back({caption.show(textOf(entry.readout), colour, room), at});
         if (entry.readout == Readout::Clock && run_.settings.TwinClocks)
-            frame.push_back(
-                {twin_.show(FormatTime(clockTimes_[1]), colour), at + QPoint(0, caption.size().height())});
+            frame.push_back({twin_.show(FormatTime(clockTimes_[1]), colour, room),
+                             at + QPoint(0, caption.size().height())});
     }
 }
 
@@ -89,8 +92,9 @@ QSize Readouts::size(Readout readout) const
 {
     if (readout == Readout::Preview)
         return preview_.size();
-    const QSize size = captions_[static_cast<size_t>(readout)].size();
-    return {size.width(), size.height() * (readout == Readout::Clock ? 2 : 1)};
+    const QFontMetrics metrics(ReadoutFont(readout, run_));
+    return {metrics.horizontalAdvance(textOf(readout)),
+            metrics.height() * (readout == Readout::Clock ? 2 : 1)};
 }
 
 QString Readouts::textOf(Readout readout) const

@@ -21,10 +21,11 @@ public:
     /// Adds what lies under the subtitles: the ground of the preview strip, when it is switched on.
     void drawGround(std::vector<Blit>& frame) const;
 
-    /// Adds those that are switched on, the one being moved marked as its output marks it.
+    /// Adds those that are switched on, the one being moved marked as its output marks it. A text that
+    /// reaches past the frame's right edge ends at its last whole letter inside it.
     void draw(std::vector<Blit>& frame, std::optional<Readout> highlighted);
 
-    /// As last drawn. The clock's has room for its twin.
+    /// Of its whole text as it stands, though the frame may cut it short. The clock's has room for its twin.
     [[nodiscard]] QSize size(Readout readout) const;
 
 private:

@@ -291,3 +291,41 @@ TEST_F(PausedPlacing, PlaybackGoesOnFromAMovedClockWhicheverKeyEndsTheMode)
         EXPECT_FALSE(place().isNull());
     }
 }
+
+TEST_F(PausedPlacing, AReadoutPastTheRightEdgeShowsItsWholeLettersAndMovesNoFurther)
+{
+    constexpr Colour Green = 0x00FF00;
+    settings.TwinClocks = true;
+    for (const ReadoutEntry& entry : ReadoutTable)
+        (settings.*entry.overlay).Colour = Green;
+    const Settings start = settings;
+    const auto inkAtTheEdge = [&] {
+        const QImage& frame = run->frame();
+        for (int y = 0; y < frame.height(); ++y)
+            if (ToColour(frame.pixelColor(frame.width() - 1, y)) == Green)
+                return true;
+        return false;
+    };
+    for (const int scrollSize : {14, 0})
+        for (const bool directDraw : {true, false})
+            for (const ReadoutEntry& entry : ReadoutTable) {
+                settings.ScrollSize = scrollSize;
+                settings.UseDirectDraw = directDraw;
+                settings.*entry.shown = true;
+                (settings.*entry.overlay).X = (start.*entry.overlay).X;
+                pauseOn({Dialogue(900, 999, "A line of the preview strip that is wider than the frame")});
+                EXPECT_FALSE(BoxOf(run->frame(), Green).isNull()) << entry.key;
+                OverlayItem& overlay = settings.*entry.overlay;
+                // Narrower than any readout, and more than the widest letter.
+                for (int room = 1; room < 30; room += 2) {
+                    const int x = overlay.X = settings.PlayResX - room;
+                    press({entry.key, Vk::Right, entry.key});
+                    const auto where = testing::Message()
+                                       << entry.key << " with " << room << " pixels left, scroll "
+                                       << scrollSize << " in DirectDraw " << directDraw;
+                    EXPECT_FALSE(inkAtTheEdge()) << where;
+                    EXPECT_EQ(overlay.X, x) << where;
+                }
+                settings.*entry.shown = false;
+            }
+}
