@@ -1,5 +1,6 @@
 #include "core/editing/batch_replace.h"
 #include "core/editing/find.h"
+#include "core/editing/replace_text.h"
 #include "core/timing/chrono_sort.h"
 #include "core/timing/shift.h"
 #include "core/timing/spacing.h"
@@ -108,6 +109,23 @@ void SwapThroughOneCell(benchmark::State& state)
         state, [&] { return milliseconds(30'000); }, [&] { return milliseconds(3'000); });
 }
 BENCHMARK(SwapThroughOneCell)->Apply(FewRounds);
+
+/// A pair that never settles grows a cell until the bound on its length stops it; this one takes some 300,000
+/// replacements to reach 1,000,000 characters. The floor is a bound a tenth as long, so a ratio of 10 is
+/// linear.
+void GrowToTheBound(benchmark::State& state)
+{
+    const auto milliseconds = [](qsizetype longest) {
+        QString text = "baaabaabaa";
+        return Milliseconds([&] {
+            benchmark::DoNotOptimize(ReplaceUntilGone(text, {"aba", "baab"}, longest));
+        });
+    };
+    MeasureAgainstFloor(
+        state, [&] { return milliseconds(LongestReplacedText); },
+        [&] { return milliseconds(LongestReplacedText / 10); });
+}
+BENCHMARK(GrowToTheBound)->Apply(FewRounds);
 
 void Sort(Editor& editor)
 {

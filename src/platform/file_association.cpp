@@ -22,19 +22,14 @@ constexpr QLatin1StringView WindowClass("marqui32");
 constexpr QLatin1StringView Icon(":/logo.svg");
 
 /// The glob's weight is above the usual 50, so that the extension is ours even where another type claims it.
-/// Other programs' scripts begin with the same section, so the contents are ours only with the comment that
-/// our writer puts on the next line; its priority is above theirs, and below that of a glob.
+/// There is no rule on the contents: the program opens a script by its extension alone, so a copy under
+/// another name ("show.mql.orig") is not to be offered to it.
 constexpr QLatin1StringView MimePackage(R"(<?xml version="1.0" encoding="UTF-8"?>
 <mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
   <mime-type type="%1">
     <comment>Marquill 4</comment>
     <sub-class-of type="text/plain"/>
     <glob pattern="*.mql" weight="80"/>
-    <magic priority="60">
-      <match type="string" value="[Script Info]" offset="0:3">
-        <match type="string" value="; This is a Marquill " offset="13:20"/>
-      </match>
-    </magic>
   </mime-type>
 </mime-info>
 )");
@@ -49,6 +44,21 @@ StartupWMClass=%3
 Categories=AudioVideo;AudioVideoEditing;
 MimeType=%4;
 )");
+
+QString DataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString MimePackagePath(const QString& data)
+{
+    return data + "/mime/packages/marquill.xml";
+}
+
+QByteArray MimePackageText()
+{
+    return MimePackage.arg(MimeType).toUtf8();
+}
 
 bool IsPlainWord(const QString& path)
 {
@@ -116,23 +126,23 @@ void IdentifyProgram()
 
 bool IsFileTypeKnown()
 {
+    if (const auto installed = ReadFile(MimePackagePath(DataFolder()));
+        installed && *installed != MimePackageText())
+        return false;
     return !QMimeDatabase().mimeTypesForFileName("script.mql").isEmpty();
 }
 
 void AssociateFileType(Devices& devices, QObject& owner, const Done& done)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = DataFolder();
     const QString entry = DesktopEntry.arg(DesktopName, Launcher(devices.folders.shipped("marqui32"), data),
                                            WindowClass, MimeType);
     // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
     const QString icon = data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg";
-    const auto installed =
-        Install(data + "/applications/" + EntryName, entry.toUtf8())
-            .and_then([] { return ReadFile(Icon); })
-            .and_then([&](const QByteArray& drawing) { return Install(icon, drawing); })
-            .and_then([&] {
-                return Install(data + "/mime/packages/marquill.xml", MimePackage.arg(MimeType).toUtf8());
-            });
+    const auto installed = Install(data + "/applications/" + EntryName, entry.toUtf8())
+                               .and_then([] { return ReadFile(Icon); })
+                               .and_then([&](const QByteArray& drawing) { return Install(icon, drawing); })
+                               .and_then([&] { return Install(MimePackagePath(data), MimePackageText()); });
     if (!installed)
         return done(installed);
 

@@ -11,7 +11,9 @@ struct Devices;
 /// them with its launcher.
 void IdentifyProgram();
 
-/// Whether the desktop knows the extension ".mql", as ours or as another program's.
+/// Whether the desktop knows the extension ".mql", as another program's or as ours in the way that this
+/// version describes it. An association that an earlier version made may offer the program files it does not
+/// open.
 [[nodiscard]] bool IsFileTypeKnown();
 
 /// Makes the user's desktop open ".mql" files with the program of the program folder. The desktop's own tools

@@ -14,8 +14,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <memory>
+#include <ranges>
+#include <string_view>
 #include <type_traits>
 
 namespace {
@@ -106,8 +107,54 @@ QByteArray Property(const FcPattern* font, const char* name)
 using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, decltype(&FT_Done_FreeType)>;
 using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, decltype(&FT_Done_Face)>;
 
-/// Whether the face draws Latin letters and digits. A symbol face may put its pictures where their codes are,
-/// but then it names them after the pictures; a face without names counts when it has the codes.
+/// How far a glyph reaches above and below the baseline, in the face's own units.
+struct Reach {
+    FT_Pos top = 0;
+    FT_Pos bottom = 0;
+};
+
+/// Nothing where the face maps no glyph to the character, or draws nothing for it.
+std::optional<Reach> ReachOf(FT_Face face, char character)
+{
+    const FT_UInt glyph = FT_Get_Char_Index(face, static_cast<unsigned char>(character));
+    const FT_Int32 unscaled = FT_IS_SCALABLE(face) ? FT_LOAD_NO_SCALE : FT_LOAD_DEFAULT;
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, unscaled) != 0)
+        return std::nullopt;
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    if (metrics.width <= 0 || metrics.height <= 0)
+        return std::nullopt;
+    return Reach{metrics.horiBearingY, metrics.horiBearingY - metrics.height};
+}
+
+/// Whether the face draws the Latin letters and digits as such. A symbol face may map their codes to its
+/// pictures, and names its glyphs as it likes, so the letters are known by how they stand to one another:
+/// the short small letters are well below the capitals, the tall ones rise above them and the descending
+/// ones reach below them. Pictures do not keep to those lines.
+bool DrawsLatin(FT_Face face)
+{
+    std::array<Reach, 128> reach{};
+    const auto at = [&](char character) -> Reach& { return reach.at(static_cast<unsigned char>(character)); };
+    for (const char character :
+         std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+        const auto drawn = ReachOf(face, character);
+        if (!drawn)
+            return false;
+        at(character) = *drawn;
+    }
+    const auto span = [&](std::string_view letters, FT_Pos Reach::*edge) {
+        return std::ranges::minmax(letters | std::views::transform([&](char c) { return at(c).*edge; }));
+    };
+    // J and Q may descend, and figures may be of either height.
+    const FT_Pos capitals = span("ABCDEFGHIKLMNOPRSTUVWXYZ", &Reach::top).min;
+    constexpr std::string_view Short = "acemnorsuvwxz";
+    const auto shortTops = span(Short, &Reach::top);
+    constexpr double HighestXHeight = 0.9; // of the capitals' height
+    return static_cast<double>(shortTops.max) < HighestXHeight * static_cast<double>(capitals) &&
+           span("bdhkl", &Reach::top).min > shortTops.max &&
+           span("gpqy", &Reach::bottom).max < span(Short, &Reach::bottom).min;
+}
+
+/// Whether the font's face draws Latin letters and digits; a face that maps only a symbol encoding does not.
 bool DrawsLatin(const FcPattern* font)
 {
     FT_Library opened = nullptr;
@@ -122,19 +169,9 @@ bool DrawsLatin(const FcPattern* font)
     const Face face(loaded, FT_Done_Face);
     if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0)
         return false;
-    const QLatin1StringView sample("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    const auto isItself = [&](char code) {
-        const FT_UInt glyph = FT_Get_Char_Index(face.get(), static_cast<unsigned char>(code));
-        std::array<char, 64> name{};
-        if (glyph == 0)
-            return false;
-        if (std::isalpha(static_cast<unsigned char>(code)) == 0 || !FT_HAS_GLYPH_NAMES(face.get()) ||
-            FT_Get_Glyph_Name(face.get(), glyph, name.data(), name.size()) != 0)
-            return true;
-        const QByteArrayView named(name.data());
-        return named == QByteArrayView(&code, 1) || named == "uni00" + QByteArray::number(code, 16).toUpper();
-    };
-    return std::ranges::all_of(sample, isItself);
+    if (!FT_IS_SCALABLE(face.get()) && FT_Select_Size(face.get(), 0) != 0)
+        return false;
+    return DrawsLatin(face.get());
 }
 
 /// The first installed family, in fontconfig's order of preference for a generic name, that draws Latin

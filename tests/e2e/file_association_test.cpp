@@ -2,6 +2,7 @@
 #include "support/desktop.h"
 #include "support/sandbox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
@@ -9,6 +10,22 @@
 namespace {
 
 constexpr auto ScriptType = "application/x-marquill-script";
+
+/// How an earlier version described the type: by the first lines as well, whatever the file's name.
+constexpr auto EarlierPackage = R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-marquill-script">
+    <comment>Marquill 4</comment>
+    <sub-class-of type="text/plain"/>
+    <glob pattern="*.mql" weight="80"/>
+    <magic priority="60">
+      <match type="string" value="[Script Info]" offset="0:3">
+        <match type="string" value="; This is a Marquill " offset="13:20"/>
+      </match>
+    </magic>
+  </mime-type>
+</mime-info>
+)";
 
 /// What a program of the desktop prints.
 QString Output(const Desktop& desktop, const QString& program, const QStringList& arguments)
@@ -39,11 +56,20 @@ TEST(Program, RegistersItsScriptsSoThatEveryDesktopOpensThemInIt)
     Desktop desktop;
     const QString script = desktop.path("show.mql");
     ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
+    const QString copy = desktop.path("show.mql.orig");
+    ASSERT_TRUE(QFile::copy(script, copy));
+    const QString mime = desktop.home() + "/.local/share/mime";
+    ASSERT_TRUE(QDir().mkpath(mime + "/packages"));
+    ASSERT_TRUE(WriteFile(mime + "/packages/marquill.xml", EarlierPackage));
+    Output(desktop, "update-mime-database", {mime});
+    const auto typeOf = [&](const QString& file) {
+        return Output(desktop, "xdg-mime", {"query", "filetype", file});
+    };
+    ASSERT_EQ(typeOf(copy), ScriptType);
+
     desktop.start();
-    // The first start registers the type soon after the window is up.
-    EXPECT_TRUE(WaitUntil([&] {
-        return Output(desktop, "xdg-mime", {"query", "filetype", script}) == ScriptType;
-    }));
+    // The start renews the type soon after the window is up, so that only what the program opens is ours.
+    EXPECT_TRUE(WaitUntil([&] { return typeOf(script) == ScriptType && typeOf(copy) != ScriptType; }));
     desktop.press({"alt+f", "x"});
     EXPECT_EQ(desktop.waitForExit(), 0);
 

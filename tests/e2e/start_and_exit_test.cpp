@@ -101,7 +101,7 @@ TEST(Program, OpensTheScriptItIsGivenAndAsksBeforeDroppingChanges)
     EXPECT_EQ(desktop.waitForExit(), 0);
 }
 
-TEST(Program, SaysWhichFontsAreMissingAndEndsWhereNoFontDrawsLetters)
+TEST(Program, SaysWhichFontsAreMissingAndEndsWhereNoFontDrawsLettersAndStartsWhereOneDoes)
 {
     Desktop desktop;
     const QDir fonts(desktop.path("fonts"));
@@ -111,11 +111,23 @@ TEST(Program, SaysWhichFontsAreMissingAndEndsWhereNoFontDrawsLetters)
                                                           "</cachedir></fontconfig>\n"));
     QProcessEnvironment onlyThose;
     onlyThose.insert("FONTCONFIG_FILE", desktop.path("fonts.conf"));
-    // First none at all, then a dingbats face alone.
-    for (const char* symbols : {"", "D050000L"}) {
-        SCOPED_TRACE(symbols);
-        if (*symbols) {
-            ASSERT_TRUE(WriteFile(fonts.filePath("symbols.otf"), FontFileData({symbols}).value()));
+    // Each face alone: first none at all, then a dingbats face, then faces that draw letters under glyph
+    // names of their own.
+    const struct {
+        const char* family;
+        bool starts;
+    } faces[] = {{"", false}, {"D050000L", false}, {"IPAGothic", true}, {"NanumBarunGothic", true}};
+    for (const auto& [family, starts] : faces) {
+        SCOPED_TRACE(family);
+        for (const QString& font : fonts.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::remove(fonts.filePath(font)));
+        if (*family) {
+            ASSERT_TRUE(WriteFile(fonts.filePath("face"), FontFileData({family}).value()));
+        }
+        if (starts) {
+            desktop.start({}, onlyThose);
+            ExitThroughTheMenu(desktop);
+            continue;
         }
         QProcess program;
         desktop.run(program, desktop.path("marqui32"), {}, onlyThose);

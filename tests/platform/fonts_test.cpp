@@ -6,8 +6,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,46 @@ QByteArray SymbolFace()
     return FontFileData({"D050000L"}).value();
 }
 
+/// The TrueType face with each glyph of a Latin character named after its code in the form "u0041", and the
+/// others after their numbers; the name is all that differs.
+QByteArray WithGlyphsNamedByCode(QByteArray face)
+{
+    const auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(face.constData() + at); };
+    const auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(face.constData() + at); };
+    const auto record = [&](QByteArrayView tag) {
+        qsizetype at = 12;
+        while (face.sliced(at, 4) != tag)
+            at += 16;
+        return at;
+    };
+    const quint16 glyphs = u16(u32(record("maxp") + 8) + 4);
+    QStringList names;
+    for (int glyph = 1; glyph < glyphs; ++glyph)
+        names << QString("glyph%1").arg(glyph);
+    const QRawFont raw(face, 12);
+    for (char32_t code = 0x21; code < 0x250; ++code) {
+        if (const auto glyph = raw.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0); glyph > 0)
+            names[glyph - 1] =
+                QString("u%1").arg(quint32(code), 4, 16, QChar(u'0')).toUpper().replace(0, 1, u'u');
+    }
+
+    const qsizetype post = record("post");
+    QByteArray table = face.sliced(u32(post + 8), 32);
+    qToBigEndian<quint32>(0x0002'0000, table.data());
+    const auto append16 = [&](quint16 value) { table.append(char(value >> 8)).append(char(value & 0xFF)); };
+    append16(glyphs);
+    append16(0); // .notdef
+    constexpr quint16 FirstOwnName = 258;
+    for (quint16 name = 0; name < names.size(); ++name)
+        append16(FirstOwnName + name);
+    for (const QString& name : names)
+        table.append(char(name.size())).append(name.toLatin1());
+    face.append(QByteArray((4 - face.size() % 4) % 4, '\0'));
+    qToBigEndian<quint32>(face.size(), face.data() + post + 8);
+    qToBigEndian<quint32>(table.size(), face.data() + post + 12);
+    return face + table;
+}
+
 QByteArray LetterFace()
 {
     return FontFileData({"DejaVu Serif"}).value();
@@ -116,17 +158,41 @@ const auto Required = {"Arial", "Courier New", "System", "Small Fonts", "Fixedsy
 
 TEST(Fonts, NoneStandsInWhenNoneDrawsLetters)
 {
-    for (const bool symbols : {false, true}) {
-        SCOPED_TRACE(symbols ? "a symbol face alone" : "no font");
-        const OnlyFonts only(symbols ? std::vector{SymbolFace()} : std::vector<QByteArray>{});
+    // The dingbats put pictures, the symbols Greek letters, where the Latin ones would be.
+    for (const char* symbols : {"", "D050000L", "Standard Symbols PS"}) {
+        SCOPED_TRACE(*symbols ? symbols : "no font");
+        const OnlyFonts only(*symbols ? std::vector{FontFileData({symbols}).value()}
+                                      : std::vector<QByteArray>{});
         for (const char* family : Required)
             EXPECT_FALSE(IsFontInstalled(family)) << family;
         EXPECT_FALSE(UseReadableInterfaceFont());
         // Asked for by name, it is drawn all the same.
-        EXPECT_EQ(IsFontInstalled("D050000L"), symbols);
+        EXPECT_EQ(IsFontInstalled(symbols), *symbols != 0);
     }
     for (const char* family : Required)
         EXPECT_TRUE(IsFontInstalled(family)) << family;
+}
+
+TEST(Fonts, AnyFaceThatDrawsLettersStandsInAloneWhateverItsGlyphsAreCalled)
+{
+    const struct {
+        QByteArray face;
+        QString family;
+    } faces[] = {
+        {FontFileData({"IPAGothic"}).value(), "IPAGothic"},               // glyphs named "aj264"
+        {FontFileData({"NanumBarunGothic"}).value(), "NanumBarunGothic"}, // "cid34"
+        {WithGlyphsNamedByCode(LetterFace()), "DejaVu Serif"},            // "u0041"
+        {FontFileData({"Z003"}).value(), "Z003"},                         // a flourished hand
+    };
+    for (const auto& [face, family] : faces) {
+        SCOPED_TRACE(family.toStdString());
+        const OnlyFonts only({face});
+        QGuiApplication::setFont(QFont("sans-serif"));
+        EXPECT_TRUE(UseReadableInterfaceFont());
+        EXPECT_EQ(QFontInfo(QGuiApplication::font()).family(), family);
+        for (const char* required : Required)
+            EXPECT_EQ(QFontInfo(MakeFont({required, 12})).family(), family) << required;
+    }
 }
 
 TEST(Fonts, ALetterFaceStandsInAndDrawsTheWindowsWhereASymbolFaceIsPreferred)

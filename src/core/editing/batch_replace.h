@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-/// A pair that did not settle on some rows, and left them as they were before it.
+/// A pair that would have made some rows too long, and left them as they were before it.
 struct UnsettledPair {
     ReplacePair pair;
     int rows = 0;

@@ -5,12 +5,10 @@
 
 namespace {
 
-/// Pairs that feed one another could otherwise double a text until memory runs out.
-constexpr qsizetype LongestGrownText = 1'000'000;
-
-bool GrowsTooLong(const ReplacePair& pair, qsizetype length)
+/// The length that a text of this length may be given.
+qsizetype Limit(qsizetype length, qsizetype longest)
 {
-    return pair.Replace.size() > pair.Find.size() && length > LongestGrownText;
+    return std::max(length, longest);
 }
 
 bool Occurs(QStringView text, const ReplacePair& pair)
@@ -41,11 +39,11 @@ qsizetype RepeatingEnd(QStringView text, qsizetype period)
 /// replacement is read next.
 class Settling {
 public:
-    Settling(const QString& text, const ReplacePair& pair)
+    Settling(const QString& text, const ReplacePair& pair, qsizetype longest)
         : find_(pair.Find),
           replacement_(pair.Replace),
           sensitivity_(Sensitivity(pair.MatchCase)),
-          longest_(text.size() * std::max(find_.size(), replacement_.size())),
+          longest_(Limit(text.size(), longest)),
           length_(text.size()),
           unread_{{.text = text}}
     {
@@ -165,18 +163,20 @@ private:
 
 } // namespace
 
-int ReplaceOnce(QString& text, const ReplacePair& pair)
+int ReplaceOnce(QString& text, const ReplacePair& pair, qsizetype longest)
 {
     if (!Occurs(text, pair))
         return 0;
     if (pair.WholeField) {
+        if (pair.Replace.size() > Limit(text.size(), longest))
+            return 0;
         text = pair.Replace;
         return 1;
     }
     const auto between = QStringView(text).split(pair.Find, Qt::KeepEmptyParts, Sensitivity(pair.MatchCase));
     const qsizetype count = between.size() - 1;
     const qsizetype length = text.size() + count * (pair.Replace.size() - pair.Find.size());
-    if (GrowsTooLong(pair, length))
+    if (length > Limit(text.size(), longest))
         return 0;
 
     QString replaced;
@@ -188,21 +188,21 @@ int ReplaceOnce(QString& text, const ReplacePair& pair)
     return static_cast<int>(count);
 }
 
-std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair)
+std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair, qsizetype longest)
 {
     if (!Occurs(text, pair))
         return 0;
     // Replacing the first occurrence again would never end. The text holds an occurrence, so where none is
     // replaced the text would have grown too long.
     if (pair.WholeField || Occurs(pair.Replace, pair)) {
-        const int count = ReplaceOnce(text, pair);
+        const int count = ReplaceOnce(text, pair, longest);
         return count > 0 ? std::optional<qint64>(count) : std::nullopt;
     }
     // A pair no longer than its search text settles: a shorter one shortens the text, and one of the same
     // length puts it earlier in the order that ranks the replacement's character first at the first place
-    // where the two differ, and a length has finitely many texts. A longer one may grow the text without
-    // end; no ordinary pair makes it longer than each of its characters replaced once.
-    Settling settling(text, pair);
+    // where the two differ, and a length has finitely many texts. A longer one grows the text with each
+    // replacement, so one that never settles passes any bound.
+    Settling settling(text, pair, longest);
     const auto count = settling.run();
     if (count)
         text = settling.result();

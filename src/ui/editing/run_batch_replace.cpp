@@ -1,10 +1,13 @@
 #include "ui/editing/run_batch_replace.h"
 
 #include "core/editing/batch_replace.h"
+#include "core/editing/replace_text.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -15,8 +18,9 @@ QString Report(const BatchReplaced& replaced)
         lines << QString("Batch Replace: %1 replacements made").arg(replaced.replacements);
     for (const auto& [pair, rows] : replaced.unsettled) {
         lines << QString(
-                     "\"%1\" --> \"%2\" keeps making its search text anew, so it was not applied to %3 %4.")
-                     .arg(pair.Find, pair.Replace)
+                     "\"%1\" --> \"%2\" would make a row longer than %3 characters, so it was not applied "
+                     "to %4 %5.")
+                     .arg(pair.Find, pair.Replace, QLocale(QLocale::English).toString(LongestReplacedText))
                      .arg(rows)
                      .arg(rows == 1 ? "row" : "rows");
     }

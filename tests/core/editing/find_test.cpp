@@ -66,11 +66,13 @@ TEST(GlobalReplace, RefusesNoChangeAndCommasOutsideTheText)
 
 TEST(BatchReplace, ReplacesTheFirstOccurrenceUntilNoneIsLeft)
 {
+    const QString accented = "e\u0301";
     const struct {
         ReplacePair pair;
         QString before;
         QString after;
         std::optional<qint64> count;
+        qsizetype longest = LongestReplacedText;
     } cases[] = {
         {{"  ", " "}, "a     b", "a b", 4},
         {{" .", "."}, "a   . b .", "a. b.", 4},
@@ -90,13 +92,31 @@ TEST(BatchReplace, ReplacesTheFirstOccurrenceUntilNoneIsLeft)
         {{"ba", "ab"}, "bbbaaa", "aaabbb", 9},
         {{"BA", "ab"}, QString(15, u'b') + QString(15, u'a'), QString(15, u'a') + QString(15, u'b'), 225},
         {{"aba", "baa"}, "ababa", "bbaaa", 3},
+        // Growing pairs that settle far beyond the length of the text.
+        {{"xy", "yxx", true}, "xyyyy", "yyyy" + QString(16, u'x'), 15},
+        {{"XY", "yxx"}, "xYyyy", "yyyy" + QString(16, u'x'), 15},
+        {{"жу", "ужж", true}, "жуууу", "уууу" + QString(16, u'ж'), 15},
+        {{"ЖУ", "ужж"}, "жУуУу", "уууу" + QString(16, u'ж'), 15},
+        {{accented + 'y', 'y' + accented + accented, true},
+         accented + "yyy",
+         "yyy" + accented.repeated(8),
+         7},
+        {{"ab", "bba"}, QString(9, u'a') + 'b', QString(512, u'b') + QString(9, u'a'), 511},
+        // Never settles.
         {{"ab", "bbaa"}, "abb", "abb", std::nullopt},
-        {{"ab", "bba"}, QString(9, u'a') + 'b', QString(9, u'a') + 'b', std::nullopt},
+        // The bound holds, but a text that was longer may keep its length or shrink.
+        {{"ab", "bba"}, QString(9, u'a') + 'b', QString(9, u'a') + 'b', std::nullopt, 520},
+        {{"a", "bb"}, "aa", "aa", std::nullopt, 3},
+        {{"a", "b"}, "aaa", "bbb", 3, 2},
+        {{"aa", "b"}, "aaa", "ba", 1, 2},
+        {{"a", "aaa"}, "aa", "aa", std::nullopt, 5},
+        {{"a", "12345", false, true}, "a", "12345", 1, 5},
+        {{"a", "12345", false, true}, "a", "a", std::nullopt, 4},
     };
     for (const auto& each : cases) {
         QString text = each.before;
-        EXPECT_EQ(ReplaceUntilGone(text, each.pair), each.count) << each.before.toStdString();
-        EXPECT_EQ(text, each.after);
+        EXPECT_EQ(ReplaceUntilGone(text, each.pair, each.longest), each.count) << each.before.toStdString();
+        EXPECT_EQ(text, each.after) << each.before.toStdString();
     }
 }
 
@@ -116,9 +136,9 @@ QStringList TextsOf(const QString& letters, qsizetype longest)
 }
 
 /// The first occurrence replaced, one at a time, until none is left or the text is too long.
-std::optional<qint64> ReplacedOneAtATime(QString& text, const ReplacePair& pair)
+std::optional<qint64> ReplacedOneAtATime(QString& text, const ReplacePair& pair, qsizetype longest)
 {
-    const qsizetype longest = text.size() * std::max(pair.Find.size(), pair.Replace.size());
+    longest = std::max(longest, text.size());
     qint64 count = 0;
     for (qsizetype at; (at = text.indexOf(pair.Find, 0, Sensitivity(pair.MatchCase))) >= 0; ++count) {
         text.replace(at, pair.Find.size(), pair.Replace);
@@ -132,12 +152,20 @@ std::optional<qint64> ReplacedOneAtATime(QString& text, const ReplacePair& pair)
 
 TEST(BatchReplace, SettlesAsReplacingTheFirstOccurrenceOneAtATime)
 {
+    // Long enough for a pair to settle far beyond the length of the text, and for one that never does to
+    // be told from one that settles late.
+    constexpr qsizetype Longest = 48;
     const struct {
         QString letters;
         qsizetype longestText;
         qsizetype longestFind;
         bool matchCase;
-    } alphabets[] = {{"ab", 7, 3, true}, {"aAb", 5, 2, false}};
+    } alphabets[] = {
+        {"ab", 7, 3, true},
+        {"aAb", 5, 2, false},
+        {"жЖу", 5, 2, false},
+        {"e\u0301y", 5, 2, true},
+    };
     for (const auto& alphabet : alphabets) {
         const QStringList texts = TextsOf(alphabet.letters, alphabet.longestText);
         for (const QString& find : TextsOf(alphabet.letters, alphabet.longestFind)) {
@@ -147,9 +175,9 @@ TEST(BatchReplace, SettlesAsReplacingTheFirstOccurrenceOneAtATime)
                     continue;
                 for (const QString& before : texts) {
                     QString expected = before;
-                    const auto count = ReplacedOneAtATime(expected, pair);
+                    const auto count = ReplacedOneAtATime(expected, pair, Longest);
                     QString text = before;
-                    ASSERT_EQ(ReplaceUntilGone(text, pair), count)
+                    ASSERT_EQ(ReplaceUntilGone(text, pair, Longest), count)
                         << before.toStdString() << ' ' << find.toStdString() << ' '
                         << replacement.toStdString();
                     ASSERT_EQ(text, count ? expected : before);
@@ -169,8 +197,20 @@ TEST(BatchReplace, FeedsEachPairWithTheResultOfTheLastWithinBounds)
 
     const BatchReplaced grown =
         ApplyBatchReplace(script, std::vector<ReplacePair>(9, {"x", QString(100, u'x')}));
-    EXPECT_LE(script.row(0).Text.size(), 1'000'000);
+    EXPECT_EQ(script.row(0).Text.size(), LongestReplacedText);
     EXPECT_FALSE(grown.unsettled.empty());
+
+    // Each pair grows the row tenfold, until the last would take it past the bound.
+    Load(script, {Dialogue(0, 1, QString(999, u'a'))});
+    const std::vector<ReplacePair> tenfold = {{"a", QString(10, u'b')},
+                                              {"b", QString(10, u'c')},
+                                              {"c", QString(10, u'd')},
+                                              {"d", QString(10, u'e')}};
+    const BatchReplaced bounded = ApplyBatchReplace(script, tenfold);
+    EXPECT_EQ(script.row(0).Text, QString(999'000, u'd'));
+    EXPECT_EQ(bounded.replacements, 999 + 9'990 + 99'900);
+    ASSERT_EQ(bounded.unsettled.size(), 1);
+    EXPECT_EQ(bounded.unsettled[0].pair, tenfold[3]);
 }
 
 TEST(BatchReplace, LeavesEachRowAsItWasBeforeAPairThatDoesNotSettleAndSaysOnHowMany)

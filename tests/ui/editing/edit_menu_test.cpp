@@ -259,8 +259,8 @@ TEST_F(EditMenu, BatchReplaceNamesAPairThatDidNotSettleAndTheRowsItLeft)
 {
     settings.BatchReplaceList = {{"ab", "bbaa"}, {"..", ". ."}};
     open({Dialogue(0, 100, "abb"), Dialogue(100, 200, "Wait..."), Dialogue(200, 300, "abb...")});
-    dialogs.expectMessage("Batch Replace: 4 replacements made\n\n\"ab\" --> \"bbaa\" keeps making its search "
-                          "text anew, so it was not applied to 2 rows.");
+    dialogs.expectMessage("Batch Replace: 4 replacements made\n\n\"ab\" --> \"bbaa\" would make a row longer "
+                          "than 1,000,000 characters, so it was not applied to 2 rows.");
     choose("mnuBatchReplace");
     EXPECT_EQ(texts(), "abb|Wait. . .|abb. . .");
 }

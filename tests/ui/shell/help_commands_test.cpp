@@ -1,3 +1,4 @@
+#include "platform/file_association.h"
 #include "platform/files.h"
 #include "support/editor.h"
 #include "support/recorded_processes.h"
@@ -79,7 +80,7 @@ TEST_F(HelpMenu, AssociationLetsTheDesktopOpenAScriptFromAnyProgramFolder)
     EXPECT_FALSE(QIcon::fromTheme("marquill").isNull());
 }
 
-TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionOrTheirFirstLinesAndNoOthers)
+TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionAloneAsTheProgramOpensThem)
 {
     open();
     associate("now associated");
@@ -92,8 +93,10 @@ TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionOrTheirFirstLinesAndN
     } files[] = {
         {"show.mql", "[Script Info]\r\n", true},
         {"show.mql", "plain words\n", true},
-        {"saved", "\xEF\xBB\xBF[Script Info]\r\n; This is a Marquill v4 script.\r\n", true},
-        {"saved", "[Script Info]\n; This is a Marquill v4 script.\n", true},
+        {"SHOW.Mql", "[Script Info]\r\n", true},
+        {"saved", "\xEF\xBB\xBF[Script Info]\r\n; This is a Marquill v4 script.\r\n", false},
+        {"show.mql4", "[Script Info]\n; This is a Marquill v4 script.\n", false},
+        {"show.mql.orig", "[Script Info]\r\n; This is a Marquill v4 script.\r\n", false},
         {"other", "[Script Info]\r\nTitle: another program's\r\n", false},
         {"settings.ini", "[Script Info]\r\n", false},
         {"notes.txt", "[Script Info]\r\n; This is a Marquill v4 script.\r\n", false},
@@ -108,6 +111,11 @@ TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionOrTheirFirstLinesAndN
         EXPECT_EQ(byGlib.endsWith(Ours), ours) << name << ": " << text << qPrintable(byGlib);
         EXPECT_EQ(byXdg == Ours, ours) << name << ": " << text << qPrintable(byXdg);
     }
+
+    // An association that an earlier version described otherwise counts as missing, so that it is renewed.
+    const QString package = QDir::home().filePath(".local/share/mime/packages/marquill.xml");
+    ASSERT_TRUE(WriteFile(package, ReadFile(package).value().replace("<glob", "<magic/><glob")));
+    EXPECT_FALSE(IsFileTypeKnown());
 }
 
 TEST_F(HelpMenu, AnAssociationThatFailsIsReported)
