@@ -3,6 +3,7 @@
 #include "core/script/credits.h"
 #include "core/script/loading.h"
 #include "core/script/recent_files.h"
+#include "platform/file_lookup.h"
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
@@ -20,14 +21,16 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
     workspace.commands.bind("mnuDefCredits", this, &SaveCommands::mnuDefCredits_Click);
 }
 
-bool SaveCommands::offerToSave(const Question& question)
+bool SaveCommands::offerToSave(const Question& question, const QString& notInto)
 {
     if (!workspace_.panel.enterTyped())
         return false;
     if (!workspace_.script.ScriptChanged())
         return true;
     const Answer answer = Ask(&workspace_.window, question);
-    return answer == Answer::No || (answer == Answer::Yes && mnuSave_Click());
+    if (answer != Answer::Yes)
+        return answer == Answer::No;
+    return IsSameFile(workspace_.script.ScriptPath(), notInto) ? mnuSaveAs_Click() : mnuSave_Click();
 }
 
 bool SaveCommands::mnuSave_Click()

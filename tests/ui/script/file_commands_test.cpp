@@ -1,4 +1,5 @@
 #include "core/script/recent_files.h"
+#include "platform/file_stamp.h"
 #include "support/editor.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
@@ -380,7 +381,10 @@ TEST_F(FileCommands, UnicodeEndingInHalfACharacterIsReadAsUnicodeAndTheHalfRepor
         EXPECT_EQ(script.ScriptStyles().front().Fontsize, 20);
 
         // The copy in PC format keeps the half, so opening it says the same.
+        const bool copied = QFile::exists(file("convrted.mql"));
         dialogs.expectFileDialog(path);
+        if (copied)
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
         dialogs.expectMessage(file("convrted.mql"));
         dialogs.expectMessage("1 lines were not recognised, and were discarded");
         choose("mnuConvToDOS");
@@ -394,7 +398,10 @@ TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
     openChanged();
     for (const auto answer : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No}) {
         EXPECT_TRUE(stillUnsaved());
+        const bool copied = QFile::exists(file("convrted.txt"));
         dialogs.expectFileDialog(PutFile(file("lines.txt"), "Ana:\tone\rtwo\nthree"));
+        if (copied)
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
         dialogs.expectMessage(file("convrted.txt"));
         dialogs.expectMessage("About to load converted file.", answer);
         if (answer == QMessageBox::Yes)
@@ -402,6 +409,46 @@ TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
         choose("mnuConvToDOS");
     }
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("one", "two", "three"));
+}
+
+TEST_F(FileCommands, ConvertingToPcFormatAsksBeforeItWritesOverAFileAndNeverLoadsTheScriptAsTheCopy)
+{
+    const QString copy = PutFile(file("convrted.mql"), OneEvent);
+    openChanged(copy);
+    script.noteFileStamp(StampOf(copy));
+    const QString source = PutFile(file("show.mql"), QByteArray(OneEvent).replace("Read !", "Converted"));
+    const auto convert = [&](QMessageBox::StandardButton overwrite) {
+        dialogs.expectFileDialog(source);
+        dialogs.expectMessage("Overwrite existing file?", overwrite);
+        if (overwrite == QMessageBox::Yes) {
+            dialogs.expectMessage("File saved as:\n\n" + copy);
+            dialogs.expectMessage("About to load converted file.", QMessageBox::Yes);
+        }
+    };
+
+    convert(QMessageBox::No);
+    choose("mnuConvToDOS");
+    EXPECT_EQ(BytesOf(copy), OneEvent);
+    EXPECT_TRUE(stillUnsaved());
+
+    // The script's own file holds the copy now, so Yes asks for a name. Given that file again, the script
+    // stays, and the copy that it wrote over is not loaded in its place.
+    convert(QMessageBox::Yes);
+    expectSaveAs("Marquill", copy);
+    dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    dialogs.expectMessage(copy + " was changed by another program", QMessageBox::Yes);
+    dialogs.expectMessage("The converted file was written over before it could be loaded");
+    choose("mnuConvToDOS");
+    EXPECT_TRUE(BytesOf(copy).contains("Mine"));
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Mine"));
+
+    script.markChanged();
+    convert(QMessageBox::Yes);
+    expectSaveAs("Marquill", file("mine.mql"));
+    choose("mnuConvToDOS");
+    EXPECT_TRUE(BytesOf(file("mine.mql")).contains("Mine"));
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Converted"));
+    EXPECT_EQ(script.ScriptPath(), copy);
 }
 
 TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
