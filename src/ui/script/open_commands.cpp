@@ -176,7 +176,7 @@ void OpenCommands::mnuConvToDOS_Click()
     if (!source)
         return;
     const QString copy = PcFormatCopyOf(*source);
-    if (!ConfirmOverwrite(&workspace_.window, copy))
+    if (!ConfirmOverwrite(&workspace_.window, copy, NamedBy::Program))
         return;
     const auto converted = [&] {
         const Hourglass busy;

@@ -419,7 +419,7 @@ TEST_F(FileCommands, ConvertingToPcFormatAsksBeforeItWritesOverAFileAndNeverLoad
     const QString source = PutFile(file("show.mql"), QByteArray(OneEvent).replace("Read !", "Converted"));
     const auto convert = [&](QMessageBox::StandardButton overwrite) {
         dialogs.expectFileDialog(source);
-        dialogs.expectMessage("Overwrite existing file?", overwrite);
+        dialogs.expectMessage(copy + "\n\nOverwrite existing file?", overwrite);
         if (overwrite == QMessageBox::Yes) {
             dialogs.expectMessage("File saved as:\n\n" + copy);
             dialogs.expectMessage("About to load converted file.", QMessageBox::Yes);
