@@ -13,6 +13,8 @@
 #include "ui/script/frmCredits.h"
 #include "ui/script/saving.h"
 
+#include <QTemporaryFile>
+
 SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 {
     workspace.commands.bind("mnuSave", this, &SaveCommands::mnuSave_Click);
@@ -74,9 +76,19 @@ bool SaveCommands::saveAsForeign(const QString& chosen, const QString& format)
     const QString extension = u'.' + format;
     const QString output =
         chosen.endsWith(extension, Qt::CaseInsensitive) ? WithoutExtension(chosen) : chosen;
-    const QString copy = workspace_.devices.folders.writable("convrted.mql");
-    if (!ConfirmOverwrite(&workspace_.window, output + extension) || !WriteScriptCopy(workspace_, copy) ||
-        !ConvertScript(&workspace_.window, workspace_.devices, {format, copy, output}))
+    if (!ConfirmOverwrite(&workspace_.window, output + extension))
+        return false;
+    // The script in its own format, for the converter to read: under a name of its own, so that it writes
+    // over no file of the user's, and gone once it has been read.
+    QTemporaryFile copy(workspace_.devices.folders.writable("convrted-XXXXXX.mql"));
+    if (!copy.open()) {
+        ShowError(&workspace_.window,
+                  {"Cannot Save - Bad Filename\r\r" + copy.fileTemplate() + u'\r' + copy.errorString(),
+                   "Cannot save"});
+        return false;
+    }
+    if (!WriteScriptCopy(workspace_, copy.fileName()) ||
+        !ConvertScript(&workspace_.window, workspace_.devices, {format, copy.fileName(), output}))
         return false;
     workspace_.script.markSaved(workspace_.script.ScriptPath());
     return true;

@@ -302,12 +302,19 @@ TEST_F(FileCommands, AForeignSaveCountsOnlyWhenTheConverterSucceeds)
     choose("mnuExit");
     EXPECT_TRUE(stillUnsaved() && window->isVisible());
 
-    const StandInProgram converter(file("xlatr.exe"));
+    // The converter reads a copy that writes over no file of the user's, and is gone afterwards.
+    const QString users = PutFile(file("convrted.mql"), "the user's");
+    const StandInProgram converter(file("xlatr.exe"), "cp \"$3\" read.mql");
     expectSaveAs("ZeroG", file("show.ZEG"));
     choose("mnuSaveAs");
-    EXPECT_THAT(converter.runs(),
-                ElementsAre(QStringList{"-nobanner", "zeg", file("convrted.mql"), "-", file("show")}));
-    EXPECT_TRUE(BytesOf(file("convrted.mql")).contains("Mine"));
+    ASSERT_EQ(converter.runs().size(), 1);
+    const QStringList arguments = converter.runs().front();
+    EXPECT_THAT(arguments.mid(0, 2), ElementsAre("-nobanner", "zeg"));
+    EXPECT_THAT(arguments.mid(3), ElementsAre("-", file("show")));
+    EXPECT_TRUE(BytesOf(file("read.mql")).contains("Mine"));
+    EXPECT_FALSE(QFile::exists(arguments[2]));
+    EXPECT_EQ(QFileInfo(arguments[2]).path(), folder.path());
+    EXPECT_EQ(BytesOf(users), "the user's");
     EXPECT_TRUE(!script.ScriptChanged() && script.ScriptPath().isEmpty());
 }
 
