@@ -166,7 +166,11 @@ void ConvertHundredMegabytesToPcFormat(benchmark::State& state)
     const QString source =
         PutFile(folder.filePath("big.txt"), ("Ana:\t" + QByteArray(94, 'x') + '\n').repeated(1'000'000));
     MeasureAgainstFloor(
-        state, [&] { return Milliseconds([&] { benchmark::DoNotOptimize(ConvertToPcFormat(source)); }); },
+        state,
+        [&] {
+            return Milliseconds(
+                [&] { benchmark::DoNotOptimize(ConvertToPcFormat(source, PcFormatCopyOf(source))); });
+        },
         [&] { return Milliseconds([&] { PutFile(folder.filePath("copy.txt"), BytesOf(source)); }); });
 }
 BENCHMARK(ConvertHundredMegabytesToPcFormat)->Apply(FewRounds);

@@ -1,5 +1,7 @@
 #include "platform/app_folders.h"
 
+#include "platform/file_lookup.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -34,5 +36,5 @@ AppFolders::AppFolders(const QString& appDir, const QString& dataDir)
 QString AppFolders::readable(const QString& name) const
 {
     const QString written = writable(name);
-    return QFileInfo::exists(written) ? written : shipped(name);
+    return IsAbsent(written) ? shipped(name) : written;
 }

@@ -21,7 +21,7 @@ public:
     [[nodiscard]] QString writable(const QString& name) const { return dataDir_ + name; }
 
     /// The program's own copy once it has written one, and until then the one that came with the program
-    /// folder, which may be read-only.
+    /// folder, which may be read-only. A copy of its own that cannot be reached is still its own.
     [[nodiscard]] QString readable(const QString& name) const;
 
     /// Where the fonts and the pictures embedded in scripts are unpacked.

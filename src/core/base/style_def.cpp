@@ -54,6 +54,12 @@ QString FormatStyleValues(const StyleDef& style)
     return values;
 }
 
+QStringView PlainStyleName(QStringView name)
+{
+    name = TrimBlanks(name);
+    return name.startsWith(u'*') ? name.sliced(1) : name;
+}
+
 const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)
 {
     const auto found = std::ranges::find(styles, TrimBlanks(name),

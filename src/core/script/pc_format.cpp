@@ -43,12 +43,15 @@ QByteArray ToPcFormat(QByteArrayView bytes)
     return converted;
 }
 
-Result<QString> ConvertToPcFormat(const QString& source)
+QString PcFormatCopyOf(const QString& source)
 {
     const QFileInfo file(source);
     const QString name = file.fileName();
-    const QString copy = file.dir().filePath("convrted." + name.sliced(name.indexOf(u'.') + 1));
-    return LoadBytes(source)
-        .and_then([&](const QByteArray& bytes) { return SaveBytes(copy, ToPcFormat(bytes)); })
-        .map([&] { return copy; });
+    return file.dir().filePath("convrted." + name.sliced(name.indexOf(u'.') + 1));
+}
+
+Result<void> ConvertToPcFormat(const QString& source, const QString& copy)
+{
+    return LoadBytes(source).and_then(
+        [&](const QByteArray& bytes) { return SaveBytes(copy, ToPcFormat(bytes)); });
 }

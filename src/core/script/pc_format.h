@@ -7,6 +7,9 @@
 /// Each tab as a blank, and each lone CR or LF as CR LF, in the encoding that the text is read in.
 [[nodiscard]] QByteArray ToPcFormat(QByteArrayView bytes);
 
-/// Writes the file in that format beside itself, as "convrted." and what follows the first "." of its name.
-/// Gives the path of that copy, which may be the source's own.
-[[nodiscard]] Result<QString> ConvertToPcFormat(const QString& source);
+/// Where the source's copy in that format goes: beside it, as "convrted." and what follows the first "." of
+/// its name. It may be the source's own path.
+[[nodiscard]] QString PcFormatCopyOf(const QString& source);
+
+/// Writes the source in that format into the copy.
+[[nodiscard]] Result<void> ConvertToPcFormat(const QString& source, const QString& copy);

@@ -35,12 +35,6 @@ QString UnescapeLineBreaks(QString text)
     return text.replace("\\n", "\n");
 }
 
-QStringView PlainStyleName(QStringView name)
-{
-    name = TrimBlanks(name);
-    return name.startsWith(u'*') ? name.sliced(1) : name;
-}
-
 bool IsOlderVersion(QStringView version)
 {
     return version == u"v1.xx" || version == u"v2.xx" || version == u"v2.99" || version == u"v3.00";

@@ -54,9 +54,6 @@ inline constexpr std::array<CreditKey, 9> CreditKeys = {{
 [[nodiscard]] QString EscapeLineBreaks(QString text);
 [[nodiscard]] QString UnescapeLineBreaks(QString text);
 
-/// A style's name as files hold it: without blanks around it, or the library's "*".
-[[nodiscard]] QStringView PlainStyleName(QStringView name);
-
 [[nodiscard]] bool IsOlderVersion(QStringView version);
 [[nodiscard]] Failure NewerVersionNotice(const QString& version);
 [[nodiscard]] Failure OlderVersionNotice(const QString& version);

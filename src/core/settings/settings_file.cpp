@@ -4,11 +4,11 @@
 #include "core/base/text.h"
 #include "core/settings/dictionary_files.h"
 #include "core/settings/setting_keys.h"
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/text_file.h"
 
-#include <QFileInfo>
 #include <QHash>
 
 #include <algorithm>
@@ -165,7 +165,7 @@ QString Line(const QString& name, const QString& value)
 /// The system's reason, for a file that is there but cannot be read.
 std::optional<QString> WhyUnreadable(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    if (IsAbsent(path))
         return std::nullopt;
     const auto bytes = ReadFile(path);
     return bytes ? std::nullopt : std::optional(bytes.error().text);
@@ -236,7 +236,7 @@ QString FormatSettings(const Settings& settings)
 std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings)
 {
     const QString path = folders.readable(IniFileName);
-    if (!QFileInfo::exists(path))
+    if (IsAbsent(path))
         return std::nullopt;
     const auto file = ReadTextFile(path);
     if (!file)

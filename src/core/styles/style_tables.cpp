@@ -60,6 +60,9 @@ Result<QString> StyleTables::store(StyleList list, int index, StyleDef style)
     for (int other = 0; other < std::ssize(table); ++other)
         if (other != index && TrimBlanks(table[other].Name) == style.Name)
             return Fail("Style Name is already in use. Please enter a new one", "Invalid style name");
+    const bool named = index == std::ssize(table) || TrimBlanks(table[index].Name) != style.Name;
+    if (const auto taken = takenByOtherList(list, style.Name); named && taken)
+        return Fail(*taken, "Invalid style name");
 
     if (index == std::ssize(table))
         table.push_back({.Name = style.Name});
@@ -104,6 +107,18 @@ Result<void> StyleTables::removeFromLibrary(int index)
                     "Cannot delete");
     library_.erase(library_.begin() + index);
     return {};
+}
+
+std::optional<QString> StyleTables::takenByOtherList(StyleList list, const QString& name) const
+{
+    const QStringView written = PlainStyleName(name);
+    const auto writtenAs = [&](const StyleDef& style) { return PlainStyleName(style.Name) == written; };
+    if (list == StyleList::Script && std::ranges::any_of(library_, writtenAs))
+        return "Style Name is already in use by a local style. Please enter a new one";
+    if (list == StyleList::Local &&
+        (std::ranges::any_of(script_.ScriptStyles(), writtenAs) || isInUse(written.toString())))
+        return "Style Name is already in use in the current script. Please enter a new one";
+    return std::nullopt;
 }
 
 bool StyleTables::isInUse(const QString& name) const

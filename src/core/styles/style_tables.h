@@ -31,6 +31,10 @@ public:
     [[nodiscard]] Result<void> removeFromLibrary(int index);
 
 private:
+    /// A script file gives a library style its name without the "*", and its readers take that name for the
+    /// library's style, so a style of the other list, or a row, that has it would come back as the other one.
+    /// Says why the name cannot be stored in this list.
+    [[nodiscard]] std::optional<QString> takenByOtherList(StyleList list, const QString& name) const;
     [[nodiscard]] bool isInUse(const QString& name) const;
     void setStyles(StyleList list, std::vector<StyleDef> styles);
     void renameInRows(const QString& oldName, const QString& newName);

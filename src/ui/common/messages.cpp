@@ -130,7 +130,12 @@ Answer AskText(QWidget* parent, const Question& question, const QString& text)
     }
 }
 
-bool ConfirmOverwrite(QWidget* parent, const QString& path)
+bool ConfirmOverwrite(QWidget* parent, const QString& path, NamedBy namedBy)
 {
-    return !FindIgnoringCase(path) || Ask(parent, Questions::OverwriteFile) == Answer::Yes;
+    if (!FindIgnoringCase(path))
+        return true;
+    const Answer answer = namedBy == NamedBy::User
+                              ? Ask(parent, Questions::OverwriteFile)
+                              : Ask(parent, Questions::OverwriteFileNamedByProgram, path);
+    return answer == Answer::Yes;
 }

@@ -59,5 +59,9 @@ template <typename... Parts>
         return AskText(parent, question, QString(question.text).arg(parts...));
 }
 
-/// Whether the file may be written: it is not there, or the user agrees to replace it. Deletes nothing.
-[[nodiscard]] bool ConfirmOverwrite(QWidget* parent, const QString& path);
+/// Who chose the name of a file that is to be written.
+enum class NamedBy { User, Program };
+
+/// Whether the file may be written: it is not there, or the user agrees to replace it. The question names a
+/// file that the program named. Deletes nothing.
+[[nodiscard]] bool ConfirmOverwrite(QWidget* parent, const QString& path, NamedBy namedBy = NamedBy::User);

@@ -18,6 +18,9 @@ struct Questions {
         "%1 was changed by another program since it was opened or saved.\rWrite over those changes?",
         "Script file changed", Answer::No, Severity::Exclamation};
     static constexpr Question OverwriteFile{"Overwrite existing file?", "Confirm", Answer::No};
+    /// The same for a file whose name the user has not seen. %1: its path.
+    static constexpr Question OverwriteFileNamedByProgram{"%1\r\rOverwrite existing file?", "Confirm",
+                                                          Answer::No};
 
     /// No throws the run's timing away, and Yes the times the rows had: neither is given by a reflex.
     static constexpr Question SaveEditModeChanges{"Script was changed during playback. Save Changes?",
@@ -43,9 +46,15 @@ struct Questions {
         "Audio triggering not enabled", Answer::No};
 
     /// Each of the above.
-    static constexpr std::array All = {&SaveChanges,           &SaveChangesBeforeLoadingConverted,
-                                       &WriteOverOtherProgram, &OverwriteFile,
-                                       &SaveEditModeChanges,   &WriteRecording,
-                                       &UseDefaultTimings,     &SortByStartTime,
-                                       &DeleteUserDictionary,  &EnableSoundSynch};
+    static constexpr std::array All = {&SaveChanges,
+                                       &SaveChangesBeforeLoadingConverted,
+                                       &WriteOverOtherProgram,
+                                       &OverwriteFile,
+                                       &OverwriteFileNamedByProgram,
+                                       &SaveEditModeChanges,
+                                       &WriteRecording,
+                                       &UseDefaultTimings,
+                                       &SortByStartTime,
+                                       &DeleteUserDictionary,
+                                       &EnableSoundSynch};
 };

@@ -207,7 +207,7 @@ std::optional<int> frmBatchConvert::convertAll()
         const BatchScript& script = list_.scripts()[row];
         const Conversion conversion = {chosenFormat().word, script.source, script.target(), chosenOptions()};
         // A script whose target the user keeps stays listed, but did not fail.
-        if (!ConfirmOverwrite(this, xlatr.writtenFile(conversion))) {
+        if (!ConfirmOverwrite(this, xlatr.writtenFile(conversion), NamedBy::Program)) {
             ++row;
             continue;
         }

@@ -3,6 +3,7 @@
 #include "core/base/numbers.h"
 #include "core/script/pc_format.h"
 #include "core/script/recent_files.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/hourglass.h"
@@ -174,18 +175,30 @@ void OpenCommands::mnuConvToDOS_Click()
                                 AllFilesFilter});
     if (!source)
         return;
-    const auto copy = [&] {
-        const Hourglass busy;
-        return ConvertToPcFormat(*source);
-    }();
-    if (!Report(&workspace_.window, copy))
+    const QString copy = PcFormatCopyOf(*source);
+    if (!ConfirmOverwrite(&workspace_.window, copy, NamedBy::Program))
         return;
+    const auto converted = [&] {
+        const Hourglass busy;
+        return ConvertToPcFormat(*source, copy);
+    }();
+    if (!Report(&workspace_.window, converted))
+        return;
+    const auto stamp = StampOf(copy);
+    const QString title = "File conversion";
     ShowMessage(&workspace_.window,
-                "File saved as:\r\r" + *copy +
+                "File saved as:\r\r" + copy +
                     "\r\rTABs were converted to single spaces.\rLone CRs and LFs were converted to CRLFs",
-                "File conversion");
-    if (saving_.offerToSave(Questions::SaveChangesBeforeLoadingConverted))
-        OpenScript(*copy);
+                title);
+
+    // The copy may have taken the place of the script's own file, which the script is then not saved into.
+    if (!saving_.offerToSave(Questions::SaveChangesBeforeLoadingConverted, copy))
+        return;
+    if (ChangedSince(copy, stamp))
+        return ShowMessage(&workspace_.window,
+                           "The converted file was written over before it could be loaded:\r\r" + copy, title,
+                           Severity::Exclamation);
+    OpenScript(copy);
 }
 
 void OpenCommands::showRecentFiles()

@@ -3,6 +3,7 @@
 #include "core/script/credits.h"
 #include "core/script/loading.h"
 #include "core/script/recent_files.h"
+#include "platform/file_lookup.h"
 #include "ui/common/clsCommonDialog.h"
 #include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
@@ -12,6 +13,8 @@
 #include "ui/script/frmCredits.h"
 #include "ui/script/saving.h"
 
+#include <QTemporaryFile>
+
 SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
 {
     workspace.commands.bind("mnuSave", this, &SaveCommands::mnuSave_Click);
@@ -20,14 +23,16 @@ SaveCommands::SaveCommands(Workspace& workspace) : workspace_(workspace)
     workspace.commands.bind("mnuDefCredits", this, &SaveCommands::mnuDefCredits_Click);
 }
 
-bool SaveCommands::offerToSave(const Question& question)
+bool SaveCommands::offerToSave(const Question& question, const QString& notInto)
 {
     if (!workspace_.panel.enterTyped())
         return false;
     if (!workspace_.script.ScriptChanged())
         return true;
     const Answer answer = Ask(&workspace_.window, question);
-    return answer == Answer::No || (answer == Answer::Yes && mnuSave_Click());
+    if (answer != Answer::Yes)
+        return answer == Answer::No;
+    return IsSameFile(workspace_.script.ScriptPath(), notInto) ? mnuSaveAs_Click() : mnuSave_Click();
 }
 
 bool SaveCommands::mnuSave_Click()
@@ -71,9 +76,19 @@ bool SaveCommands::saveAsForeign(const QString& chosen, const QString& format)
     const QString extension = u'.' + format;
     const QString output =
         chosen.endsWith(extension, Qt::CaseInsensitive) ? WithoutExtension(chosen) : chosen;
-    const QString copy = workspace_.devices.folders.writable("convrted.mql");
-    if (!ConfirmOverwrite(&workspace_.window, output + extension) || !WriteScriptCopy(workspace_, copy) ||
-        !ConvertScript(&workspace_.window, workspace_.devices, {format, copy, output}))
+    if (!ConfirmOverwrite(&workspace_.window, output + extension))
+        return false;
+    // The script in its own format, for the converter to read: under a name of its own, so that it writes
+    // over no file of the user's, and gone once it has been read.
+    QTemporaryFile copy(workspace_.devices.folders.writable("convrted-XXXXXX.mql"));
+    if (!copy.open()) {
+        ShowError(&workspace_.window,
+                  {"Cannot Save - Bad Filename\r\r" + copy.fileTemplate() + u'\r' + copy.errorString(),
+                   "Cannot save"});
+        return false;
+    }
+    if (!WriteScriptCopy(workspace_, copy.fileName()) ||
+        !ConvertScript(&workspace_.window, workspace_.devices, {format, copy.fileName(), output}))
         return false;
     workspace_.script.markSaved(workspace_.script.ScriptPath());
     return true;

@@ -16,8 +16,10 @@ public:
     explicit SaveCommands(Workspace& workspace);
 
     /// Asks whether a changed script is to be saved, and saves it. False when the script must not be thrown
-    /// away: the user cancelled, or the save was given up or failed.
-    [[nodiscard]] bool offerToSave(const Question& question = Questions::SaveChanges);
+    /// away: the user cancelled, or the save was given up or failed. When the script's own file is `notInto`,
+    /// which holds something else now, the script is saved under a name that the user chooses.
+    [[nodiscard]] bool offerToSave(const Question& question = Questions::SaveChanges,
+                                   const QString& notInto = {});
 
 signals:
     void recentFilesChanged();

@@ -179,10 +179,12 @@ TEST(PcFormat, CopyLiesBesideItsSourceWhichItMayBe)
                                                  {"readme", "convrted.readme"},
                                                  {"convrted.txt", "convrted.txt"}};
     for (const auto& [source, copy] : names) {
-        EXPECT_EQ(ConvertToPcFormat(PutFile(folder.filePath(source), "a\n")), folder.filePath(copy));
+        const QString path = PutFile(folder.filePath(source), "a\n");
+        EXPECT_EQ(PcFormatCopyOf(path), folder.filePath(copy));
+        EXPECT_TRUE(ConvertToPcFormat(path, PcFormatCopyOf(path)));
         EXPECT_EQ(BytesOf(folder.filePath(copy)), "a\r\n");
     }
-    EXPECT_FALSE(ConvertToPcFormat(folder.filePath("missing.mql")));
+    EXPECT_FALSE(ConvertToPcFormat(folder.filePath("missing.mql"), folder.filePath("convrted.mql")));
 }
 
 TEST(BatchList, TakesAHundredScriptsThatNeedConverting)

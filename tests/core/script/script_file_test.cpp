@@ -1,6 +1,9 @@
+#include "core/base/text.h"
+#include "core/document/script_edit.h"
 #include "core/script/find_picture.h"
 #include "core/script/loading.h"
 #include "core/script/writer.h"
+#include "core/styles/style_tables.h"
 #include "platform/fonts.h"
 #include "support/sandbox.h"
 #include "support/script_files.h"
@@ -301,6 +304,55 @@ TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)
 
     ASSERT_TRUE(loader.insert(path, 0));
     EXPECT_EQ(script.row(1).Start.value(), 6000);
+}
+
+TEST_F(ScriptFileTest, EachRowReopensWithTheStyleItHadHoweverItsStylesCameToBeNamed)
+{
+    const auto sized = [](const QString& name, int size) {
+        StyleDef style = Style(name);
+        style.Fontsize = size;
+        return style;
+    };
+    // A file of the same names that a library without "*Lib" wrote, with other sizes.
+    const QString inserted = folder.filePath("inserted.mql");
+    save(
+        {.ScriptStyles = {sized("Lib", 60), sized("Main", 70)}, .events = {InStyle("Lib"), InStyle("Main")}});
+    ASSERT_TRUE(QFile::rename(path, inserted));
+
+    const std::vector<StyleDef> library = {DefaultStyle(), sized("*Lib", 40)};
+    const ScriptContents first = {.ScriptStyles = {sized("Main", 24), sized("Other", 28)},
+                                  .events = {InStyle("Main"), InStyle("*Lib"), InStyle("Other")}};
+    const std::pair<const char*, std::function<void(StyleTables&)>> ways[] = {
+        {"a new library style",
+         [&](StyleTables& tables) {
+             if (tables.store(StyleList::Local, std::ssize(library), sized("Main", 50)))
+                 ScriptEdit(script, "Restyle").change(1, [](EventRow& row) { row.Style = "*Main"; });
+         }},
+        {"a library style renamed",
+         [&](StyleTables& tables) { std::ignore = tables.store(StyleList::Local, 1, sized("Main", 40)); }},
+        {"a script style renamed",
+         [&](StyleTables& tables) { std::ignore = tables.store(StyleList::Script, 1, sized("Lib", 28)); }},
+        {"a script style copied to the library",
+         [&](StyleTables& tables) { std::ignore = tables.moveToLibrary(0); }},
+        {"a script inserted", [&](StyleTables&) { ASSERT_TRUE(loader.insert(inserted, 0)); }},
+    };
+    const auto looks = [&] {
+        std::vector<std::pair<QString, StyleDef>> each;
+        for (const EventRow& row : script.events())
+            each.emplace_back(Trimmed(row.Style),
+                              ResolveStyle(row.Style, settings.LocalStyles, script.ScriptStyles()));
+        return each;
+    };
+    for (const auto& [way, make] : ways) {
+        SCOPED_TRACE(way);
+        settings.LocalStyles = library;
+        script.replace(first);
+        StyleTables tables(settings.LocalStyles, script);
+        make(tables);
+        const auto before = looks();
+        open(save(script.contents()));
+        EXPECT_EQ(looks(), before);
+    }
 }
 
 TEST_F(ScriptFileTest, AScriptChoosesAmongTheEnabledDisplayModes)

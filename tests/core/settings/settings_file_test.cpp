@@ -349,3 +349,61 @@ TEST(SettingsFile, SaysSoWhenTheFileBecameUnreadableSinceItWasRead)
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(BytesOf(file), held);
 }
+
+/// The system cannot tell whether these are there: what lies behind them may be all that the user has set up.
+TEST(SettingsFile, TellsAtStartUpAFileThatIsThereButCannotBeReached)
+{
+    const QByteArray shipped = "[MARQUILL 4]\r\nCredGroup=Shipped\r\n";
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    enum class Where { LoopOfLinks, LinkIntoClosedFolder, UserCopyInClosedFolder };
+    const std::pair<Where, int> cases[] = {
+        {Where::LoopOfLinks, ELOOP},
+        {Where::LinkIntoClosedFolder, EACCES},
+        {Where::UserCopyInClosedFolder, EACCES},
+    };
+    for (const auto& [where, reason] : cases) {
+        SCOPED_TRACE(static_cast<int>(where));
+        const QTemporaryDir program;
+        const QTemporaryDir user;
+        const QTemporaryDir closed;
+        ASSERT_TRUE(QFile::setPermissions(program.path(), open));
+        ASSERT_TRUE(WriteFile(program.filePath("MARQUI32.INI"), shipped));
+        ASSERT_TRUE(WriteFile(closed.filePath("MARQUI32.INI"), shipped));
+        QString unreachable = user.filePath("MARQUI32.INI");
+        switch (where) {
+        case Where::LoopOfLinks:
+            ASSERT_TRUE(QFile::link(unreachable, unreachable));
+            break;
+        case Where::LinkIntoClosedFolder:
+            unreachable = program.filePath("MARQUI32.INI");
+            ASSERT_TRUE(QFile::remove(unreachable));
+            ASSERT_TRUE(QFile::link(closed.filePath("MARQUI32.INI"), unreachable));
+            break;
+        case Where::UserCopyInClosedFolder:
+            ASSERT_TRUE(WriteFile(unreachable, "[MARQUILL 4]\r\nCredGroup=Ours\r\n"));
+            break;
+        }
+        ASSERT_TRUE(QFile::setPermissions(closed.path(), {}));
+        const QByteArray userFolder = QFile::encodeName(user.path());
+        ASSERT_EQ(chown(userFolder.constData(), OrdinaryUser(), OrdinaryUser()), 0);
+        ASSERT_TRUE(QFile::setPermissions(user.path(), where == Where::UserCopyInClosedFolder
+                                                           ? QFile::ReadOwner | QFile::WriteOwner
+                                                           : open));
+
+        EXPECT_TRUE(AsOrdinaryUser([&] {
+            const AppFolders folders = where == Where::LinkIntoClosedFolder
+                                           ? AppFolders(program.path())
+                                           : AppFolders(program.path(), user.path());
+            Settings settings = TestSettings();
+            const auto notice = ReadIniFile(folders, settings);
+            return notice && notice->title == "Cannot read settings" &&
+                   notice->text.contains(unreachable + u'\r' + std::strerror(reason)) &&
+                   notice->text.endsWith("will not be saved.") && settings == TestSettings() &&
+                   !SaveIniFile(folders, settings);
+        }));
+        QFile::setPermissions(user.path(), open);
+        QFile::setPermissions(closed.path(), open);
+        EXPECT_EQ(BytesOf(closed.filePath("MARQUI32.INI")), shipped);
+    }
+}

@@ -51,7 +51,7 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Local, " Title ", "*Title"},
         {StyleList::Local, "used", "*used"},
         {StyleList::Local, QString(30, u'y') + " tail", u'*' + QString(30, u'y')},
-        {StyleList::Script, "*Used", "Used"},
+        {StyleList::Script, "Title", "Title"},
         {StyleList::Local, "New Style", "Invalid"},
         {StyleList::Local, "*", "Invalid"},
         {StyleList::Local, "a,b", "Invalid"},
@@ -60,6 +60,11 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Script, "**a", "Invalid"},
         {StyleList::Local, "Default", "Style Name is already in use"},
         {StyleList::Local, longest + "more", "Style Name is already in use"},
+        // A file would give both one name.
+        {StyleList::Local, "Sign", "Style Name is already in use in the current script"},
+        {StyleList::Local, "sign", "Style Name is already in use in the current script"},
+        {StyleList::Script, "*used", "Style Name is already in use by a local style"},
+        {StyleList::Script, "Default", "Style Name is already in use by a local style"},
     };
     for (const auto& [list, typed, outcome] : cases) {
         const auto stored = tables.store(list, 1, Called(typed));

@@ -21,6 +21,7 @@ const Expected Table[] = {
     {&Questions::SaveChangesBeforeLoadingConverted, Answer::Cancel},
     {&Questions::WriteOverOtherProgram, Answer::No},
     {&Questions::OverwriteFile, Answer::No},
+    {&Questions::OverwriteFileNamedByProgram, Answer::No},
     {&Questions::SaveEditModeChanges, std::nullopt},
     {&Questions::WriteRecording, std::nullopt},
     {&Questions::UseDefaultTimings, Answer::No},

@@ -215,10 +215,12 @@ TEST_F(Exporting, ABatchAsksBeforeItReplacesAFile)
             Find<QLineEdit>(batch, "txtDefaultDir")
                 .setText(each.defaultDir[0] ? folder.filePath(each.defaultDir) : "");
             addToBatch(batch, folder.filePath("in/show.js"));
-            dialogs.expectMessage("Overwrite existing file?", QMessageBox::No);
+            // The program made the name, so the question says it.
+            const QString question = folder.filePath(each.written) + "\n\nOverwrite existing file?";
+            dialogs.expectMessage(question, QMessageBox::No);
             Click(batch, "cmdConvert");
             EXPECT_FALSE(Find<QTableWidget>(batch, "Grid1").item(0, 0)->text().isEmpty()) << each.format;
-            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+            dialogs.expectMessage(question, QMessageBox::Yes);
             Click(batch, "cmdConvert");
             Click(batch, "cmdClose");
         });

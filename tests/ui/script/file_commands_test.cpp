@@ -1,4 +1,5 @@
 #include "core/script/recent_files.h"
+#include "platform/file_stamp.h"
 #include "support/editor.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
@@ -301,12 +302,19 @@ TEST_F(FileCommands, AForeignSaveCountsOnlyWhenTheConverterSucceeds)
     choose("mnuExit");
     EXPECT_TRUE(stillUnsaved() && window->isVisible());
 
-    const StandInProgram converter(file("xlatr.exe"));
+    // The converter reads a copy that writes over no file of the user's, and is gone afterwards.
+    const QString users = PutFile(file("convrted.mql"), "the user's");
+    const StandInProgram converter(file("xlatr.exe"), "cp \"$3\" read.mql");
     expectSaveAs("ZeroG", file("show.ZEG"));
     choose("mnuSaveAs");
-    EXPECT_THAT(converter.runs(),
-                ElementsAre(QStringList{"-nobanner", "zeg", file("convrted.mql"), "-", file("show")}));
-    EXPECT_TRUE(BytesOf(file("convrted.mql")).contains("Mine"));
+    ASSERT_EQ(converter.runs().size(), 1);
+    const QStringList arguments = converter.runs().front();
+    EXPECT_THAT(arguments.mid(0, 2), ElementsAre("-nobanner", "zeg"));
+    EXPECT_THAT(arguments.mid(3), ElementsAre("-", file("show")));
+    EXPECT_TRUE(BytesOf(file("read.mql")).contains("Mine"));
+    EXPECT_FALSE(QFile::exists(arguments[2]));
+    EXPECT_EQ(QFileInfo(arguments[2]).path(), folder.path());
+    EXPECT_EQ(BytesOf(users), "the user's");
     EXPECT_TRUE(!script.ScriptChanged() && script.ScriptPath().isEmpty());
 }
 
@@ -380,7 +388,10 @@ TEST_F(FileCommands, UnicodeEndingInHalfACharacterIsReadAsUnicodeAndTheHalfRepor
         EXPECT_EQ(script.ScriptStyles().front().Fontsize, 20);
 
         // The copy in PC format keeps the half, so opening it says the same.
+        const bool copied = QFile::exists(file("convrted.mql"));
         dialogs.expectFileDialog(path);
+        if (copied)
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
         dialogs.expectMessage(file("convrted.mql"));
         dialogs.expectMessage("1 lines were not recognised, and were discarded");
         choose("mnuConvToDOS");
@@ -394,7 +405,10 @@ TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
     openChanged();
     for (const auto answer : {QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No}) {
         EXPECT_TRUE(stillUnsaved());
+        const bool copied = QFile::exists(file("convrted.txt"));
         dialogs.expectFileDialog(PutFile(file("lines.txt"), "Ana:\tone\rtwo\nthree"));
+        if (copied)
+            dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
         dialogs.expectMessage(file("convrted.txt"));
         dialogs.expectMessage("About to load converted file.", answer);
         if (answer == QMessageBox::Yes)
@@ -402,6 +416,46 @@ TEST_F(FileCommands, ConvertingToPcFormatOpensTheCopy)
         choose("mnuConvToDOS");
     }
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("one", "two", "three"));
+}
+
+TEST_F(FileCommands, ConvertingToPcFormatAsksBeforeItWritesOverAFileAndNeverLoadsTheScriptAsTheCopy)
+{
+    const QString copy = PutFile(file("convrted.mql"), OneEvent);
+    openChanged(copy);
+    script.noteFileStamp(StampOf(copy));
+    const QString source = PutFile(file("show.mql"), QByteArray(OneEvent).replace("Read !", "Converted"));
+    const auto convert = [&](QMessageBox::StandardButton overwrite) {
+        dialogs.expectFileDialog(source);
+        dialogs.expectMessage(copy + "\n\nOverwrite existing file?", overwrite);
+        if (overwrite == QMessageBox::Yes) {
+            dialogs.expectMessage("File saved as:\n\n" + copy);
+            dialogs.expectMessage("About to load converted file.", QMessageBox::Yes);
+        }
+    };
+
+    convert(QMessageBox::No);
+    choose("mnuConvToDOS");
+    EXPECT_EQ(BytesOf(copy), OneEvent);
+    EXPECT_TRUE(stillUnsaved());
+
+    // The script's own file holds the copy now, so Yes asks for a name. Given that file again, the script
+    // stays, and the copy that it wrote over is not loaded in its place.
+    convert(QMessageBox::Yes);
+    expectSaveAs("Marquill", copy);
+    dialogs.expectMessage("Overwrite existing file?", QMessageBox::Yes);
+    dialogs.expectMessage(copy + " was changed by another program", QMessageBox::Yes);
+    dialogs.expectMessage("The converted file was written over before it could be loaded");
+    choose("mnuConvToDOS");
+    EXPECT_TRUE(BytesOf(copy).contains("Mine"));
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Mine"));
+
+    script.markChanged();
+    convert(QMessageBox::Yes);
+    expectSaveAs("Marquill", file("mine.mql"));
+    choose("mnuConvToDOS");
+    EXPECT_TRUE(BytesOf(file("mine.mql")).contains("Mine"));
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Converted"));
+    EXPECT_EQ(script.ScriptPath(), copy);
 }
 
 TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
