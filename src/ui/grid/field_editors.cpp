@@ -119,8 +119,11 @@ void FieldEditors::setLock(FieldLock lock)
 
 void FieldEditors::step(Field field, int amount)
 {
-    if (IsTime(field))
-        return form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+    if (IsTime(field)) {
+        if (form_.timesFit())
+            form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+        return;
+    }
     form_.showMargin(
         field, AdjustMargin(form_.row(), panel_.GetCurrentStyle(), field, amount, form_.window()->size()));
 }
@@ -174,7 +177,8 @@ void FieldEditors::tookKeyboard(Field field, bool onLoan)
         emit panel_.hintChanged(hint);
     if (onLoan)
         return;
-    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_); offered != form_.times())
+    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_);
+        form_.timesFit() && offered != form_.times())
         panel_.offerTimes(offered);
     form_.placeCaret(field);
 }

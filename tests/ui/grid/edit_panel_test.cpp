@@ -259,7 +259,12 @@ TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
     }
     EXPECT_FALSE(script.ScriptChanged());
 
+    // Nor does it offer or step from a time that it cannot show.
     panel().moveToRow(2);
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(box("mskStart").text(), "10:00:05.00");
+    EXPECT_EQ(box("mskEnd").text(), "10:00:07.00");
     panel().focusField(Field::Name);
     enter("Ann");
     late.Name = "Ann";
