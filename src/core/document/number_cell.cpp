@@ -16,7 +16,23 @@ bool Fits(QStringView text, QStringView pattern)
 
 constexpr QLatin1StringView NoMargin("0000");
 
+/// Up to 999 hours, so that the length of an event, and a time plus a length, stay within range.
+constexpr qsizetype MostDigitsOfTens = 2;
+
 } // namespace
+
+Hundredths TimeForm::parse(QStringView text)
+{
+    // Read by position, such a time would take its first digit for the hours, and so be given a length and
+    // overlaps that it does not have.
+    const qsizetype hours = text.indexOf(u':');
+    const QStringView tensOfHours = text.first(std::max<qsizetype>(hours - 1, 0));
+    if (tensOfHours.isEmpty() || tensOfHours.size() > MostDigitsOfTens ||
+        !std::ranges::all_of(tensOfHours, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }) ||
+        !Fits(text.sliced(hours - 1), u"9:59:59.99"))
+        return ParseTime(text);
+    return static_cast<Hundredths>(tensOfHours.toInt() * 10 * OneHour + ParseTime(text.sliced(hours - 1)));
+}
 
 bool TimeForm::isUsual(QStringView text)
 {

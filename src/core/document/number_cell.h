@@ -51,7 +51,8 @@ private:
 
 /// h:mm:ss.hh
 struct TimeForm {
-    static Hundredths parse(QStringView text) { return ParseTime(text); }
+    /// As `ParseTime`, but a time of ten hours or more, spelled with all its hours, keeps them.
+    static Hundredths parse(QStringView text);
     static QString format(Hundredths time) { return FormatTime(time); }
     static bool isUsual(QStringView text);
 };

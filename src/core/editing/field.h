@@ -2,9 +2,14 @@
 
 #include "core/document/event_row.h"
 
+#include <array>
+
 /// The editors of the edit panel.
 enum class Field { Start, End, Dur, Style, Name, MarginL, MarginR, MarginV, Text };
 inline constexpr int FieldCount = 9;
+inline constexpr std::array<Field, FieldCount> AllFields = {Field::Start,   Field::End,     Field::Dur,
+                                                            Field::Style,   Field::Name,    Field::MarginL,
+                                                            Field::MarginR, Field::MarginV, Field::Text};
 
 /// The field that edits a column; Text for the columns that have none of their own.
 [[nodiscard]] constexpr Field FieldOf(Column column)

@@ -5,6 +5,7 @@
 #include "core/editing/margin_fields.h"
 #include "core/styles/karaoke.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -74,14 +75,22 @@ Result<void> CheckName(QStringView name)
     return {};
 }
 
-EventRow CommittedRow(EventRow typed, const EventRow& stored, const Settings& settings)
+EventRow CommittedRow(const EventRow& typed, EventRow stored, std::span<const Field> fields,
+                      const Settings& settings)
 {
-    typed.Marked = stored.Marked;
-    if (typed.Dur() < 0)
-        typed.End = ClampTime(qint64{typed.Start.value()} + std::max(settings.MinDuration, 0));
-    if (!CheckName(typed.Name))
-        typed.Name = stored.Name;
-    return typed;
+    stored.Type = typed.Type;
+    stored.Effect = typed.Effect;
+    for (const Field field : fields) {
+        if (IsTime(field)) {
+            stored.Start = typed.Start;
+            stored.End = typed.Dur() < 0
+                             ? ClampTime(qint64{typed.Start.value()} + std::max(settings.MinDuration, 0))
+                             : typed.End;
+        } else if (field != Field::Name || CheckName(typed.Name)) {
+            EnterField(stored, field, typed, 0, settings);
+        }
+    }
+    return stored;
 }
 
 QString EntryDescription(Field field, RowRange rows)
@@ -116,5 +125,16 @@ void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths 
         return;
     default:
         event.*MarginCellOf(field) = typed.*MarginCellOf(field);
+    }
+}
+
+void EnterFields(EventRow& event, std::span<const Field> fields, const EventRow& typed,
+                 Hundredths typedDuration, const Settings& settings)
+{
+    if (std::ranges::find(fields, Field::Start) != fields.end())
+        EnterField(event, Field::Start, typed, typedDuration, settings);
+    for (const Field field : fields) {
+        if (field != Field::Start)
+            EnterField(event, field, typed, typedDuration, settings);
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/result.h"
 
 #include <optional>
+#include <span>
 
 class Script;
 
@@ -27,8 +28,11 @@ class Script;
 [[nodiscard]] std::optional<EventRow> OfferedKaraoke(const EventRow& typed, const EventRow& stored,
                                                      Hundredths duration, const Settings& settings);
 
-/// What a commit makes of the stored row. Its mark stays, and so does its name if the typed one is refused.
-[[nodiscard]] EventRow CommittedRow(EventRow typed, const EventRow& stored, const Settings& settings);
+/// What a commit of the typed fields makes of the stored row. The three times go in together, with the End
+/// after the Start; every other cell stays as it is, so that one that a field cannot show exactly is not
+/// rewritten. The type and the effect are always those of the panel, and a name that is refused is not taken.
+[[nodiscard]] EventRow CommittedRow(const EventRow& typed, EventRow stored, std::span<const Field> fields,
+                                    const Settings& settings);
 
 /// The undo step of Enter in this field while these rows are selected.
 [[nodiscard]] QString EntryDescription(Field field, RowRange rows);
@@ -37,3 +41,7 @@ class Script;
 /// duration scales its karaoke codes.
 void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths typedDuration,
                 const Settings& settings);
+
+/// As `EnterField` for each of these, the Start first, so that a typed End or duration goes with it.
+void EnterFields(EventRow& event, std::span<const Field> fields, const EventRow& typed,
+                 Hundredths typedDuration, const Settings& settings);

@@ -7,6 +7,7 @@
 
 /// Stands between a menu item and its handlers: they run only once what is typed in the edit panel has been
 /// entered, and not at all where some of it cannot be, so that the user can put it right where it was typed.
+/// A refused item keeps its tick. An item with a submenu is a command when the submenu opens.
 class CommandGate : public QObject {
     Q_OBJECT
 
@@ -16,6 +17,12 @@ public:
 
 signals:
     void passed(bool checked);
+
+private:
+    void pass(bool checked);
+
+    QAction& item_;
+    std::function<bool()> enterTyped_;
 };
 
 /// The main window's menu items, by name. An item is disabled until a handler is bound to it; its toolbar

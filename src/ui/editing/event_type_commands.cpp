@@ -5,8 +5,6 @@
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
 
-#include <QMenu>
-
 EventTypeCommands::EventTypeCommands(Workspace& workspace) : workspace_(workspace)
 {
     const Commands& commands = workspace.commands;
@@ -20,8 +18,7 @@ EventTypeCommands::EventTypeCommands(Workspace& workspace) : workspace_(workspac
     commands.bind("mnuSetTypeMovie", this, setting(EventType::Movie));
 
     // This item has a submenu, so opening that is the only way to choose it.
-    connect(commands.action("mnuSetTypeCommand").menu(), &QMenu::aboutToShow, this,
-            setting(EventType::Command));
+    commands.bind("mnuSetTypeCommand", this, setting(EventType::Command));
     commands.bind("mnuPauseCommand", this, &EventTypeCommands::mnuPauseCommand_Click);
     commands.bind("mnuWaitForAudio", this, &EventTypeCommands::mnuWaitForAudio_Click);
     commands.bind("mnuExternalExe", this, &EventTypeCommands::mnuExternalExe_Click);

@@ -115,10 +115,7 @@ void EditPanel::commitToSelection(const std::vector<Field>& fields)
     const EventRow typed = form_->row();
     const Hundredths duration = form_->times().duration;
     for (const int row : script_.selectedEvents()) {
-        edit.change(row, [&](EventRow& event) {
-            for (const Field field : fields)
-                EnterField(event, field, typed, duration, settings_);
-        });
+        edit.change(row, [&](EventRow& event) { EnterFields(event, fields, typed, duration, settings_); });
     }
 
     origin_ = currentOrigin();
@@ -169,9 +166,12 @@ void EditPanel::moveToRow(int row, bool stepOne)
 
 EventRow EditPanel::typedRow() const
 {
-    EventRow row = CommittedRow(form_->row(), script_.row(script_.CurrentRow()), settings_);
-    if (script_.onNewEventRow())
-        row.Marked = grid_.newEventMarked();
+    // All that the new-event row shows goes into the event that it becomes.
+    const bool newEvent = script_.onNewEventRow();
+    EventRow row =
+        CommittedRow(form_->row(), OfferedRow(script_, settings_),
+                     newEvent ? std::vector(AllFields.begin(), AllFields.end()) : typedFields(), settings_);
+    row.Marked = newEvent ? grid_.newEventMarked() : script_.row(script_.CurrentRow()).Marked;
     return row;
 }
 
@@ -274,6 +274,16 @@ EditPanel::Origin EditPanel::currentOrigin() const
 void EditPanel::noteEntered(Field field)
 {
     entered_.at(static_cast<size_t>(field)) = form_->entry(field);
+}
+
+void EditPanel::offerTimes(const TimeFields& offered)
+{
+    const std::vector<Field> typed = typedFields();
+    form_->showTimes(offered);
+    for (const Field field : {Field::Start, Field::End, Field::Dur}) {
+        if (std::ranges::find(typed, field) == typed.end())
+            noteEntered(field);
+    }
 }
 
 void EditPanel::keepTyped(Field field)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editing/field.h"
+#include "core/editing/time_fields.h"
 
 #include <QWidget>
 
@@ -44,7 +44,12 @@ public:
     /// Counts what the field holds as typed, even where it was entered with the rest of the panel.
     void keepTyped(Field field);
 
-    /// The fields whose text is not what they held when the row was loaded or they were last entered.
+    /// Shows times that a field offers on coming to it. They are not typing: a time field that held what was
+    /// entered still counts as holding it.
+    void offerTimes(const TimeFields& offered);
+
+    /// The fields whose text is not what they held when the row was loaded or they were last entered: what
+    /// the user typed, or what a command put there to be entered.
     [[nodiscard]] std::vector<Field> typedFields() const;
 
     /// Commits the whole panel into the current row as an undo step of this description; on the new-event
@@ -61,7 +66,7 @@ public:
     /// Selects the row, scrolls to it and shows it. Commits nothing.
     void moveToRow(int row, bool stepOne = true);
 
-    /// The row as a commit would write it.
+    /// The row as a commit would write it: the stored row with what was typed.
     [[nodiscard]] EventRow typedRow() const;
 
     /// Puts values into the fields as if they were typed; commits nothing.

@@ -181,6 +181,12 @@ TimeFields EventForm::times() const
     return {start, end, agrees ? end - start : ParseDuration(duration)};
 }
 
+bool EventForm::timesFit() const
+{
+    return fixedField(Field::Start).text().size() == TimePattern.size() &&
+           fixedField(Field::End).text().size() == TimePattern.size();
+}
+
 void EventForm::showTimes(TimeFields times)
 {
     fixedField(Field::Start).setText(FormatTime(times.start));

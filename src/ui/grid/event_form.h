@@ -28,6 +28,9 @@ public:
     [[nodiscard]] EventRow row() const;
 
     [[nodiscard]] TimeFields times() const;
+    /// Whether the Start and the End are in the fields' own form, which `times` reads; a script may hold
+    /// others.
+    [[nodiscard]] bool timesFit() const;
     void showTimes(TimeFields times);
     void showMargin(Field field, const MarginCell& margin);
 

@@ -119,8 +119,11 @@ void FieldEditors::setLock(FieldLock lock)
 
 void FieldEditors::step(Field field, int amount)
 {
-    if (IsTime(field))
-        return form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+    if (IsTime(field)) {
+        if (form_.timesFit())
+            form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+        return;
+    }
     form_.showMargin(
         field, AdjustMargin(form_.row(), panel_.GetCurrentStyle(), field, amount, form_.window()->size()));
 }
@@ -174,8 +177,9 @@ void FieldEditors::tookKeyboard(Field field, bool onLoan)
         emit panel_.hintChanged(hint);
     if (onLoan)
         return;
-    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_); offered != form_.times())
-        form_.showTimes(offered);
+    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_);
+        form_.timesFit() && offered != form_.times())
+        panel_.offerTimes(offered);
     form_.placeCaret(field);
 }
 
@@ -213,9 +217,12 @@ bool FieldEditors::enterTyped(std::vector<Field> fields, Field last)
 void FieldEditors::enter(Field field)
 {
     // On one row, what was typed into the other fields goes in with this one, as it would before any other
-    // key. On several, this field alone is written into each, and the others keep what was typed.
+    // key. On several, this field alone is written into each, with the other times typed, which the reload of
+    // the times would drop; the other fields keep what was typed.
     const bool severalRows = script_.selection().count() > 1;
-    std::vector<Field> fields = severalRows ? std::vector<Field>() : panel_.typedFields();
+    std::vector<Field> fields = panel_.typedFields();
+    if (severalRows)
+        std::erase_if(fields, [field](Field typed) { return !IsTime(typed) || !IsTime(field); });
     if (std::ranges::find(fields, field) == fields.end())
         fields.push_back(field);
     if (!enterTyped(std::move(fields), field) || severalRows)
@@ -229,15 +236,16 @@ void FieldEditors::enter(Field field)
 /// into the current row.
 void FieldEditors::commit(const std::vector<Field>& fields)
 {
-    // The times follow the one of them that was used last.
+    // A typed Start goes in, and the End follows whichever of the End and the duration was used last.
     std::optional<Field> time;
     for (const Field field : fields) {
-        if (IsTime(field))
+        if (IsTime(field) && (field != Field::Start || !time))
             time = field;
     }
     std::vector<Field> entered;
-    std::ranges::copy_if(fields, std::back_inserter(entered),
-                         [&](Field field) { return !IsTime(field) || field == time; });
+    std::ranges::copy_if(fields, std::back_inserter(entered), [&](Field field) {
+        return !IsTime(field) || field == Field::Start || field == time;
+    });
 
     if (script_.selection().count() > 1)
         return panel_.commitToSelection(entered);

@@ -20,7 +20,7 @@ public:
 
     void setLock(FieldLock lock);
 
-    /// For a time or a margin.
+    /// For a time or a margin. Times that the fields cannot show are not stepped.
     void step(Field field, int amount);
 
     /// Enters what these fields hold as Enter in each of them would. `last`, when among them, goes last as

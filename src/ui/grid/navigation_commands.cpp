@@ -6,7 +6,15 @@
 #include "ui/grid/event_grid.h"
 #include "ui/grid/workspace.h"
 
-#include <QActionGroup>
+namespace {
+
+/// At most one of them is ticked.
+constexpr struct {
+    const char* item;
+    FieldLock lock;
+} LockItems[] = {{"mnuLock", FieldLock::CurrentField}, {"mnuLockIntoTimes", FieldLock::TimeFields}};
+
+} // namespace
 
 NavigationCommands::NavigationCommands(Workspace& workspace) : workspace_(workspace)
 {
@@ -29,15 +37,19 @@ NavigationCommands::NavigationCommands(Workspace& workspace) : workspace_(worksp
 
 void NavigationCommands::bindLocks()
 {
-    auto* locks = new QActionGroup(this);
-    locks->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    const auto bind = [&](const char* item, FieldLock lock) {
-        locks->addAction(&workspace_.commands.bind(item, this, [this, lock](bool ticked) {
-            workspace_.panel.setLock(ticked ? lock : FieldLock::None);
-        }));
-    };
-    bind("mnuLock", FieldLock::CurrentField);
-    bind("mnuLockIntoTimes", FieldLock::TimeFields);
+    for (const auto& [item, lock] : LockItems) {
+        workspace_.commands.bind(item, this,
+                                 [this, lock](bool ticked) { lockInto(ticked ? lock : FieldLock::None); });
+    }
+}
+
+void NavigationCommands::lockInto(FieldLock lock)
+{
+    // The ticks are set here, once the command has gone through, and not by an item group, which would untick
+    // the other item before what is typed has been entered, and leave it so were that refused.
+    workspace_.panel.setLock(lock);
+    for (const auto& [item, itsLock] : LockItems)
+        workspace_.commands.action(item).setChecked(lock == itsLock);
 }
 
 void NavigationCommands::commitAndGoTo(int row)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+enum class FieldLock;
 struct Workspace;
 
 /// The Navigation menu, and the grid's item in the Options menu.
@@ -11,6 +12,7 @@ public:
 
 private:
     void bindLocks();
+    void lockInto(FieldLock lock);
     void commitAndGoTo(int row);
     void mnuMark_Click();
     void mnuNextMark_Click();

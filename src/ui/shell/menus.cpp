@@ -22,11 +22,18 @@ struct MenuItem {
     Tick tick = Tick::Never;
     std::vector<MenuItem> submenu;
     Typing typing = Typing::Entered;
+    bool opensAsCommand = false; ///< For a submenu.
 };
 
 MenuItem Menu(const char* name, const char* caption, std::vector<MenuItem> items)
 {
     return {.name = name, .caption = caption, .submenu = std::move(items)};
+}
+
+/// A submenu whose opening is a command of its own.
+MenuItem CommandMenu(const char* name, const char* caption, std::vector<MenuItem> items)
+{
+    return {.name = name, .caption = caption, .submenu = std::move(items), .opensAsCommand = true};
 }
 
 MenuItem Ticked(const char* name, const char* caption, Tick tick = Tick::Off)
@@ -83,12 +90,12 @@ MenuItem EventTypeMenu()
                     {"mnuSetTypePicture", "Picture"},
                     {"mnuSetTypeSound", "Sound"},
                     {"mnuSetTypeMovie", "Movie"},
-                    Menu("mnuSetTypeCommand", "Command",
-                         {
-                             {"mnuPauseCommand", "Pause playback"},
-                             {"mnuWaitForAudio", "Wait for audio trigger"},
-                             {"mnuExternalExe", "External executable"},
-                         }),
+                    CommandMenu("mnuSetTypeCommand", "Command",
+                                {
+                                    {"mnuPauseCommand", "Pause playback"},
+                                    {"mnuWaitForAudio", "Wait for audio trigger"},
+                                    {"mnuExternalExe", "External executable"},
+                                }),
                 });
 }
 
@@ -254,6 +261,8 @@ QAction* MakeAction(const MenuItem& item, QMainWindow& window, const std::functi
         for (const MenuItem& child : item.submenu)
             menu->addAction(MakeAction(child, window, enterTyped));
         action->setMenu(menu);
+        if (item.opensAsCommand)
+            new CommandGate(*action, enterTyped);
     } else {
         action->setShortcut(QKeySequence(item.shortcut));
         action->setCheckable(item.tick != Tick::Never);

@@ -159,6 +159,16 @@ TEST_F(ScriptTest, OnlyDialogueAtTheStylesOwnPlaceCollides)
     EXPECT_THAT(script.overlaps().CollisionRows(0), testing::ElementsAre(1));
 }
 
+TEST_F(ScriptTest, ATimeOfTenHoursOrMoreOverlapsOnlyWhatItTouches)
+{
+    EventRow late = Dialogue(0, 0);
+    late.Start = TimeCell::fromText(u"10:00:05.00");
+    late.End = TimeCell::fromText(u"10:00:07.00");
+    Load(script, {late, Dialogue(OneHour - 100, OneHour + 100), Dialogue(10 * OneHour, 10 * OneHour + 600)});
+    EXPECT_THAT(script.overlaps().OverlapRows(0), testing::ElementsAre(2));
+    EXPECT_THAT(script.overlaps().OverlapRows(1), testing::IsEmpty());
+}
+
 TEST_F(ScriptTest, RandomEditsKeepTheCountsAndAreAllUndone)
 {
     std::mt19937 random(7);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -100,6 +101,84 @@ TEST(FieldEntry, ATimeEnteredForSeveralRowsSuitsEachOfThem)
         EventRow event = before;
         EnterField(event, test.field, Dialogue(test.typed, test.typed), test.typed, TestSettings());
         EXPECT_EQ(event, test.after);
+    }
+}
+
+TEST(FieldEntry, ACommitTakesOnlyWhatWasTypedAndTheTimesTogether)
+{
+    // The fields cannot show these cells as they are stored.
+    EventRow stored = Dialogue(0, 0, "x");
+    stored.Start = TimeCell::fromText(u"10:00:05.00");
+    stored.End = TimeCell::fromText(u"10:00:07.00");
+    stored.MgnL = MarginCell::fromText(u"12345");
+    stored.Marked = true;
+    EventRow shown = Dialogue(OneHour, OneHour, "x");
+    shown.MgnL = MarginCell(1234);
+    shown.Type = EventType::Comment;
+
+    const auto with = [&](const std::function<void(EventRow&)>& change) {
+        EventRow row = stored;
+        change(row);
+        return row;
+    };
+    const auto typed = [&](const std::function<void(EventRow&)>& change) {
+        EventRow row = shown;
+        change(row);
+        return row;
+    };
+    const struct {
+        const char* what;
+        std::vector<Field> fields;
+        EventRow shown, committed;
+    } cases[] = {
+        {"nothing", {}, shown, with([](EventRow& row) { row.Type = EventType::Comment; })},
+        {"a name", {Name}, typed([](EventRow& row) { row.Name = "Ann"; }), with([](EventRow& row) {
+             row.Type = EventType::Comment;
+             row.Name = "Ann";
+         })},
+        {"a name that is refused",
+         {Name},
+         typed([](EventRow& row) { row.Name = "Smith, J."; }),
+         with([](EventRow& row) { row.Type = EventType::Comment; })},
+        {"a duration, which brings both times",
+         {Dur},
+         typed([](EventRow& row) { row.End = OneHour + 300; }),
+         with([](EventRow& row) {
+             row.Type = EventType::Comment;
+             row.Start = OneHour;
+             row.End = OneHour + 300;
+         })},
+        {"a start after the end",
+         {Start},
+         typed([](EventRow& row) { row.Start = OneHour + 10; }),
+         with([](EventRow& row) {
+             row.Type = EventType::Comment;
+             row.Start = OneHour + 10;
+             row.End = OneHour + 10 + TestSettings().MinDuration;
+         })},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(CommittedRow(test.shown, stored, test.fields, TestSettings()), test.committed) << test.what;
+}
+
+TEST(FieldEntry, SeveralRowsTakeEveryTimeTypedFromTheTypedStart)
+{
+    const struct {
+        std::vector<Field> fields;
+        EventRow typed;
+        Hundredths duration;
+        EventRow after;
+    } cases[] = {
+        {{End, Start}, Dialogue(1000, 1500), 0, Dialogue(1000, 1500, "")},
+        {{Dur, Start}, Dialogue(1000, 1500), 300, Dialogue(1000, 1300, "")},
+        {{Start, Name}, Dialogue(1000, 1500), 0, Dialogue(1000, 1100, "")},
+    };
+    for (const auto& test : cases) {
+        for (const EventRow& before : {Dialogue(100, 200, ""), Dialogue(7000, 7100, "")}) {
+            EventRow event = before;
+            EnterFields(event, test.fields, test.typed, test.duration, TestSettings());
+            EXPECT_EQ(event, test.after) << &test - cases;
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 
 #include <functional>
 
@@ -151,6 +152,7 @@ TEST_F(EditMenu, TypeAndCommandItemsWriteTheRowAtOnce)
     choose("mnuSetTypeSound");
     script.setCurrentRow(2);
     emit control<QAction>("mnuSetTypeCommand").menu()->aboutToShow();
+    QCoreApplication::processEvents();
     script.setCurrentRow(3);
     choose("mnuPauseCommand");
     EXPECT_THAT(Cells(script, Column::Flgs), ElementsAre(" S", " S", " C", " C"));
@@ -158,6 +160,33 @@ TEST_F(EditMenu, TypeAndCommandItemsWriteTheRowAtOnce)
     EXPECT_TRUE(script.row(3).hasTimes());
     choose("mnuUndo");
     EXPECT_EQ(script.EventCount(), 3);
+}
+
+TEST_F(EditMenu, TheCommandSubmenuOpensOnceTheNameCanBeEntered)
+{
+    openThree();
+    auto& nameBox = control<QComboBox>("cmbName");
+    const auto openCommandMenu = [this] {
+        QMenu& edit = *control<QAction>("mnuEdit").menu();
+        edit.popup(window->geometry().center());
+        QTest::keyClick(&edit, Qt::Key_E);
+        QMenu& types = *control<QAction>("mnuSetEventType").menu();
+        types.setActiveAction(&control<QAction>("mnuSetTypeCommand"));
+        QTest::keyClick(&types, Qt::Key_Right);
+        QTest::qWait(50);
+    };
+    nameBox.setEditText("Smith, J.");
+    dialogs.expectMessage("Names cannot have commas");
+    openCommandMenu();
+    EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" D", " D", " D"}));
+    EXPECT_EQ(nameBox.currentText(), "Smith, J.");
+    EXPECT_TRUE(window->isVisible());
+
+    nameBox.setEditText("Smith J.");
+    openCommandMenu();
+    EXPECT_TRUE(control<QAction>("mnuSetTypeCommand").menu()->isVisible());
+    EXPECT_EQ(Cells(script, Column::Flgs), QStringList({" C", " D", " D"}));
+    EXPECT_EQ(script.row(0).Name, "Smith J.");
 }
 
 TEST_F(EditMenu, FindAndReplaceShareOneSearch)

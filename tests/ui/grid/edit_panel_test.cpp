@@ -210,6 +210,68 @@ TEST_F(EditPanelTest, WithSeveralRowsOnlyTheOneFieldIsWritten)
     EXPECT_EQ(lastStep(), "Multiple Event Type Changes");
 }
 
+TEST_F(EditPanelTest, EveryTimeTypedGoesIntoEachSelectedRow)
+{
+    const struct {
+        std::vector<std::pair<const char*, const char*>> fields;
+        Field last;
+        Hundredths start, end;
+    } cases[] = {
+        {{{"mskStart", "0:00:02.00"}, {"mskEnd", "0:00:06.00"}}, Field::End, 200, 600},
+        {{{"mskStart", "0:00:02.00"}, {"mskEnd", "0:00:06.00"}}, Field::Start, 200, 600},
+        {{{"mskStart", "0:00:02.00"}, {"mskDur", "00:01.00"}}, Field::Dur, 200, 300},
+    };
+    // A command, and Enter in the field used last.
+    const std::function<void()> keys[] = {
+        [] { Press(Qt::Key_F3); }, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }};
+    open();
+    for (const auto& key : keys) {
+        for (const auto& test : cases) {
+            Load(script, {Dialogue(100, 300, "a"), Dialogue(400, 500, "b"), Dialogue(700, 800, "c")});
+            script.select({0, 1});
+            panel().focusField(test.last);
+            for (const auto& [field, text] : test.fields)
+                box(field).setText(text);
+            key();
+            EXPECT_EQ(script.events(),
+                      std::vector({Dialogue(test.start, test.end, "a"), Dialogue(test.start, test.end, "b"),
+                                   Dialogue(700, 800, "c")}))
+                << &test - cases;
+        }
+    }
+}
+
+TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
+{
+    EventRow late = Dialogue(0, 0, "late");
+    late.Start = TimeCell::fromText(u"10:00:05.00");
+    late.End = TimeCell::fromText(u"10:00:07.00");
+    const std::vector rows = {Dialogue(300, 300, "zero"), Dialogue(500, 400, "reversed"), late};
+    open(rows);
+    // Coming to a time offers an End; leaving the row with nothing typed leaves it as it was.
+    for (const int row : {0, 1, 2}) {
+        for (const Field field : {Field::Start, Field::End}) {
+            panel().moveToRow(row);
+            panel().focusField(field);
+            choose("mnuNext");
+            EXPECT_EQ(script.events(), rows) << row;
+        }
+    }
+    EXPECT_FALSE(script.ScriptChanged());
+
+    // Nor does it offer or step from a time that it cannot show.
+    panel().moveToRow(2);
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(box("mskStart").text(), "10:00:05.00");
+    EXPECT_EQ(box("mskEnd").text(), "10:00:07.00");
+    panel().focusField(Field::Name);
+    enter("Ann");
+    late.Name = "Ann";
+    EXPECT_EQ(script.row(2), late);
+    EXPECT_EQ(Cells(script, Column::Dur).value(2), "00:02.00");
+}
+
 TEST_F(EditPanelTest, TypingOutlastsWhatLeavesItsRowAlone)
 {
     open({Dialogue(100, 300, "a"), Dialogue(400, 500, "b")});
@@ -263,7 +325,12 @@ TEST_F(EditPanelTest, WhatIsTypedIsEnteredAsEnterInItsFieldWould)
         {"a duration, then a start",
          Field::Start,
          {{"mskStart", "0:00:02.00"}, {"mskDur", "00:05.00"}},
-         Dialogue(200, 300, ""),
+         Dialogue(200, 700, ""),
+         "Start Time Changes"},
+        {"an end, then a start",
+         Field::Start,
+         {{"mskStart", "0:00:02.00"}, {"mskEnd", "0:00:04.00"}},
+         Dialogue(200, 400, ""),
          "Start Time Changes"},
         {"a margin below the least", Field::MarginL, {{"mskLeft", "L:0002"}}, margin, "LMargin Change"},
         {"a duration, then a margin",

@@ -53,6 +53,14 @@ struct TypedEditor : Editor {
     EventRow entered;
 };
 
+QList<bool> Ticks(const QMainWindow& window)
+{
+    QList<bool> ticks;
+    for (const QAction* item : MenuItems(window))
+        ticks += item->isChecked();
+    return ticks;
+}
+
 } // namespace
 
 TEST_F(Menus, AreElevenAndShareNoShortcut)
@@ -104,9 +112,13 @@ TEST(MenuItems, RunNotWhereWhatIsTypedCannotBeEntered)
         auto& item = editor.control<QAction>(qPrintable(name));
         if (!item.isEnabled() || Dropping.contains(name))
             continue;
+        // An item group would untick this one before the item that is refused.
+        editor.choose("mnuLock");
+        const QList<bool> ticks = Ticks(*editor.window);
         auto& nameBox = editor.control<QComboBox>("cmbName");
         nameBox.setEditText("Smith, J.");
         item.trigger();
+        EXPECT_EQ(Ticks(*editor.window), ticks) << name.toStdString();
         EXPECT_EQ(editor.script.events(), before) << name.toStdString();
         EXPECT_EQ(editor.script.CurrentRow(), 0) << name.toStdString();
         EXPECT_EQ(nameBox.currentText(), "Smith, J.") << name.toStdString();
