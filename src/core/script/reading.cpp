@@ -34,6 +34,8 @@ Reading ReadOwnFormat(QString text, const ReadContext& context)
 std::vector<Failure> NoticesOf(const Reading& reading)
 {
     std::vector<Failure> notices;
+    if (auto mixed = MixedEncodingNotice(reading.Windows1252Lines))
+        notices.push_back(*std::move(mixed));
     if (reading.UnrecognisedLines > 0)
         notices.push_back(
             {QString::number(reading.UnrecognisedLines) + " lines were not recognised, and were discarded",

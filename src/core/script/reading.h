@@ -16,6 +16,7 @@ struct Reading {
     std::vector<EmbeddedFile> fonts;
     std::vector<EmbeddedFile> pictures;
     int UnrecognisedLines = 0;
+    int Windows1252Lines = 0;             ///< Of a file that is otherwise UTF-8.
     std::optional<Failure> versionNotice; ///< The text says that it is not of the format it was read as.
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/spelling.h"
+#include "platform/text_file.h"
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
 
@@ -53,8 +54,12 @@ void frmUserDictionaries::showWords()
 {
     const auto words = ReadUserDictionary(cmbDictionary_->currentData().toString());
     lstWords_->clear();
-    if (Report(isVisible() ? this : parentWidget(), words))
-        lstWords_->addItems(*words);
+    QWidget* shown = isVisible() ? this : parentWidget();
+    if (Report(shown, words)) {
+        lstWords_->addItems(words->words);
+        if (const auto mixed = MixedEncodingNotice(words->windows1252Lines))
+            ShowError(shown, *mixed);
+    }
     lstWords_->sortItems();
     updateButtons();
 }

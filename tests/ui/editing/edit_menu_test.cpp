@@ -281,7 +281,7 @@ TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
     choose("mnuSpell");
     EXPECT_EQ(txtText().text(), "{\\i1}Zorblat received\\Nthe Zorblat");
     ASSERT_EQ(settings.UserDictionaries, ListUserDictionaries(devices.folders));
-    EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value(), ElementsAre("Zorblat"));
+    EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value().words, ElementsAre("Zorblat"));
 }
 
 TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
@@ -306,5 +306,5 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
     });
     choose("mnuSpell");
     EXPECT_TRUE(settings.IgnoreAllCaps);
-    EXPECT_THAT(ReadUserDictionary(path).value(), ElementsAre("new"));
+    EXPECT_THAT(ReadUserDictionary(path).value().words, ElementsAre("new"));
 }
