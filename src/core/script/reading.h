@@ -37,7 +37,8 @@ struct ReadContext {
 /// Plain text: a Dialogue event with default timings for each line, "Name: text" or only the text.
 [[nodiscard]] Reading OpenTXT(QStringView text, const ReadContext& context);
 
-/// OpenMQL4 when the first line that is neither blank nor a ";" comment is "[Script Info]", else OpenMQL.
+/// OpenMQL4 when the first line that holds something visible, other than a ";" comment, is "[Script Info]",
+/// else OpenMQL.
 [[nodiscard]] Reading ReadOwnFormat(QString text, const ReadContext& context);
 
 /// What the user should be told once the script is loaded.
