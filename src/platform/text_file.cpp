@@ -120,11 +120,11 @@ std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
 {
     if (windows1252Lines == 0)
         return std::nullopt;
-    const QString lines = windows1252Lines == 1
-                              ? QString("1 line of this file is")
-                              : QString::number(windows1252Lines) + " lines of this file are";
-    return Failure{lines + " not UTF-8, as the rest is, and so read as Windows-1252.\r" +
-                       "The file is saved in UTF-8, and those lines keep their text.",
+    const bool one = windows1252Lines == 1;
+    return Failure{QString("%1 %2 of this file %3 not UTF-8 like the rest, and %4 read as Windows-1252.\r"
+                           "When the file is saved, it is written in UTF-8 throughout.")
+                       .arg(windows1252Lines)
+                       .arg(one ? "line" : "lines", one ? "is" : "are", one ? "was" : "were"),
                    "Lines in Windows-1252"};
 }
 

@@ -52,13 +52,14 @@ frmUserDictionaries::frmUserDictionaries(QWidget* parent, const QStringList& pat
 
 void frmUserDictionaries::showWords()
 {
-    const auto words = ReadUserDictionary(cmbDictionary_->currentData().toString());
+    const QString path = cmbDictionary_->currentData().toString();
+    const auto words = ReadUserDictionary(path);
     lstWords_->clear();
     QWidget* shown = isVisible() ? this : parentWidget();
     if (Report(shown, words)) {
         lstWords_->addItems(words->words);
         if (const auto mixed = MixedEncodingNotice(words->windows1252Lines))
-            ShowError(shown, *mixed);
+            ShowError(shown, {mixed->text + "\r\r" + path, mixed->title});
     }
     lstWords_->sortItems();
     updateButtons();

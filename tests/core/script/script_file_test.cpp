@@ -161,10 +161,9 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     mixed.replace("A \xE2\x80\x93 B", "A \x96 B");
     ASSERT_NE(mixed, written);
     const auto said = [](const QString& lines) {
-        return lines + " not UTF-8, as the rest is, and so read as Windows-1252.\r"
-                       "The file is saved in UTF-8, and those lines keep their text.";
+        return lines + " read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.";
     };
-    const QString notice = said("1 line of this file is");
+    const QString notice = said("1 line of this file is not UTF-8 like the rest, and was");
 
     EXPECT_THAT(TextsOf(loader.open(PutFile(path, mixed))), ElementsAre(notice));
     EXPECT_EQ(script.contents(), contents);
@@ -175,7 +174,8 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     EXPECT_EQ(script.contents().events, contents.events);
 
     const QString text = PutFile(folder.filePath("lines.txt"), "Ana: Grüße\r\nBo: A \x96 B\r\nCaf\xE9\r\n");
-    EXPECT_THAT(TextsOf(loader.importText(text)), ElementsAre(said("2 lines of this file are")));
+    EXPECT_THAT(TextsOf(loader.importText(text)),
+                ElementsAre(said("2 lines of this file are not UTF-8 like the rest, and were")));
     QStringList spoken;
     for (const EventRow& event : script.contents().events)
         spoken += event.Name + ": " + event.Text;

@@ -203,8 +203,8 @@ TEST(SettingsFile, ReadsALineOfWindows1252AmongUtf8AsSuchAndSaysSo)
     const auto notice = ReadIniFile(folders, read);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, "1 lines of the settings file were not recognised, and were discarded\r\r"
-                            "1 line of this file is not UTF-8, as the rest is, and so read as Windows-1252.\r"
-                            "The file is saved in UTF-8, and those lines keep their text.\r\r" +
+                            "1 line of this file is not UTF-8 like the rest, and was read as Windows-1252.\r"
+                            "When the file is saved, it is written in UTF-8 throughout.\r\r" +
                                 path);
     EXPECT_TRUE(read == settings);
     ASSERT_TRUE(SaveIniFile(folders, read));

@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/spelling.h"
 #include "support/editor.h"
 #include "support/sandbox.h"
@@ -287,7 +288,9 @@ TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
 TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
 {
     const QString path = UserDictionaryPath(devices.folders, "own.tlx");
-    ASSERT_TRUE(WriteUserDictionary(path, {"old"}));
+    ASSERT_TRUE(WriteUserDictionary(path));
+    ASSERT_TRUE(WriteFile(path, "old\r\nCaf\xE9\r\nGr\xC3\xBC\xC3\x9F"
+                                "e\r\n"));
     settings.UserDictionaries = {path};
     openThree();
     dialogs.expectDialog([](QDialog& spell) {
@@ -298,6 +301,7 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
         Click(options, "chkIgnoreAllCaps");
         Click(options, "btnOK");
     });
+    dialogs.expectMessage("1 line of this file is not UTF-8 like the rest");
     dialogs.expectDialog([](QDialog& words) {
         Find<QListWidget>(words, "lstWords").setCurrentRow(0);
         Find<QLineEdit>(words, "txtWord").setText("new");
@@ -306,5 +310,5 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
     });
     choose("mnuSpell");
     EXPECT_TRUE(settings.IgnoreAllCaps);
-    EXPECT_THAT(ReadUserDictionary(path).value().words, ElementsAre("new"));
+    EXPECT_THAT(ReadUserDictionary(path).value().words, ElementsAre("old", "Grüße", "new"));
 }
