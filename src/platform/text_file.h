@@ -22,9 +22,10 @@ struct TextFile {
 };
 
 /// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, whatever its
-/// length. Any other is read line by line: a line that is valid UTF-8 as such, any other as Windows-1252. A
-/// text with UTF-8 letters in some lines is UTF-8, one without is Windows-1252 where a line needs it. Every
-/// byte-order mark at the start is dropped.
+/// length. Any other is read line by line: each line that is valid UTF-8 as such, each other as Windows-1252.
+/// Its encoding is UTF-8 when some line holds a letter of UTF-8, else Windows-1252 if a line needed that, so
+/// that writing it in that encoding keeps as many bytes as can be kept. Every byte-order mark at the start is
+/// dropped.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
 /// What the user is told of a file in which DecodeText read so many lines as Windows-1252 among UTF-8, if
