@@ -39,6 +39,7 @@ TEST(TextFile, EachLineIsReadAsUtf8WhereItIsThatAndElseAsWindows1252)
         // Each end of a line ends what is read in one encoding, and stays as it was.
         {"\xC3\xA9\r\xE9\n\xC3\n\xA9\r\n\r\n", "é\ré\nÃ\n©\r\n\r\n", TextEncoding::Utf8, 3},
         {"\xEF\xBB\xBF\xEF\xBB\xBF\xE9\r\n\xC3\xA9", "é\r\né", TextEncoding::Utf8, 1},
+        {"\xE9\r\n\xEF\xBB\xBF\xC3\xA9", "é\r\n\uFEFFé", TextEncoding::Utf8, 1},
         // Without a letter of UTF-8 it is all Windows-1252, which is then written back.
         {"[a]\r\nCaf\xE9\r\n\x80", "[a]\r\nCafé\r\n€", TextEncoding::Windows1252, 0},
         {"\xEF\xBB\xBF[a]\r\n\xEF\xBB\xBF\xF0\x9D\x84\x9E", "[a]\r\n\uFEFF𝄞", TextEncoding::Utf8, 0},
