@@ -69,17 +69,17 @@ void CopyShippedUserDictionaries(const AppFolders& folders)
             QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
 }
 
-Result<QStringList> ReadUserDictionary(const QString& path)
+Result<UserWords> ReadUserDictionary(const QString& path)
 {
     const auto file = ReadTextFile(path);
     if (!file)
         return DictionaryFailure("read", path, file.error().text);
-    QStringList words;
+    UserWords read{.windows1252Lines = file->windows1252Lines};
     for (const QStringView line : SplitLines(file->text)) {
         if (const QStringView word = line.trimmed(); !word.isEmpty())
-            words.append(word.toString());
+            read.words.append(word.toString());
     }
-    return words;
+    return read;
 }
 
 Result<void> WriteUserDictionary(const QString& path, const QStringList& words)
@@ -97,18 +97,18 @@ Result<void> AddUserWords(const QString& path, const QStringList& words)
 {
     if (!QFileInfo::exists(path))
         return WriteUserDictionary(path, words);
-    return ReadUserDictionary(path).and_then([&](QStringList held) {
-        held += words;
-        held.removeDuplicates();
-        return WriteUserDictionary(path, held);
+    return ReadUserDictionary(path).and_then([&](UserWords held) {
+        held.words += words;
+        held.words.removeDuplicates();
+        return WriteUserDictionary(path, held.words);
     });
 }
 
 Result<void> RemoveUserWord(const QString& path, const QString& word)
 {
-    return ReadUserDictionary(path).and_then([&](QStringList held) {
-        held.removeAll(word);
-        return WriteUserDictionary(path, held);
+    return ReadUserDictionary(path).and_then([&](UserWords held) {
+        held.words.removeAll(word);
+        return WriteUserDictionary(path, held.words);
     });
 }
 

@@ -21,7 +21,12 @@ void CopyShippedUserDictionaries(const AppFolders& folders);
 /// Where the user dictionary of this file name lies, or would lie.
 [[nodiscard]] QString UserDictionaryPath(const AppFolders& folders, const QString& fileName);
 
-[[nodiscard]] Result<QStringList> ReadUserDictionary(const QString& path);
+struct UserWords {
+    QStringList words;
+    int windows1252Lines = 0; ///< Read so among lines of UTF-8.
+};
+
+[[nodiscard]] Result<UserWords> ReadUserDictionary(const QString& path);
 
 /// Makes the folder too, if need be. With no words, this creates a new dictionary.
 [[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {});

@@ -52,26 +52,80 @@ const Utf16Form* MarkedUtf16Form(QByteArrayView bytes)
     return found == std::end(Utf16Forms) ? nullptr : found;
 }
 
-TextEncoding EncodingOf(QByteArrayView bytes)
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+constexpr QChar ByteOrderMark(0xFEFF);
+
+QString WithoutLeadingMarks(QString text)
 {
-    if (const Utf16Form* form = MarkedUtf16Form(bytes))
-        return form->encoding;
-    return bytes.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    qsizetype marks = 0;
+    while (marks < text.size() && text.at(marks) == ByteOrderMark)
+        ++marks;
+    if (marks > 0)
+        text.remove(0, marks);
+    return text;
+}
+
+/// Each line that is valid UTF-8 as such, and each other as Windows-1252.
+TextFile DecodeLines(QByteArrayView bytes)
+{
+    // A mark is converted rather than skipped, so that one that starts a later line stays in its text.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString whole = utf8(bytes);
+    if (!utf8.hasError())
+        return {std::move(whole), TextEncoding::Utf8};
+
+    TextFile file{.encoding = TextEncoding::Windows1252};
+    file.text.reserve(bytes.size());
+    bool hasUtf8Letters = false;
+    int windows1252Lines = 0;
+    qsizetype taken = 0;
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        // Line ends are the same bytes in both encodings.
+        const qsizetype start = line.data() - bytes.data();
+        file.text += QLatin1StringView(bytes.sliced(taken, start - taken));
+        taken = start + line.size();
+        utf8.resetState();
+        if (const QString decoded = utf8(line); !utf8.hasError()) {
+            hasUtf8Letters = hasUtf8Letters || decoded.size() != line.size();
+            file.text += decoded;
+        } else {
+            file.text += FromWindows1252(line);
+            ++windows1252Lines;
+        }
+    });
+    file.text += QLatin1StringView(bytes.sliced(taken));
+    if (hasUtf8Letters) {
+        file.encoding = TextEncoding::Utf8;
+        file.windows1252Lines = windows1252Lines;
+    }
+    return file;
 }
 
 } // namespace
 
 TextFile DecodeText(QByteArrayView bytes)
 {
-    const TextEncoding encoding = EncodingOf(bytes);
-    if (const Utf16Form* form = Utf16FormOf(encoding)) {
+    if (const Utf16Form* form = MarkedUtf16Form(bytes)) {
         const bool strayByte = bytes.size() % 2 != 0;
-        return {QStringDecoder(form->converter).decode(bytes.chopped(strayByte ? 1 : 0)), encoding,
-                strayByte};
+        return {WithoutLeadingMarks(QStringDecoder(form->converter).decode(bytes.chopped(strayByte ? 1 : 0))),
+                form->encoding, strayByte};
     }
-    if (encoding == TextEncoding::Utf8)
-        return {QString::fromUtf8(bytes), encoding};
-    return {FromWindows1252(bytes), encoding};
+    while (bytes.startsWith(Utf8Mark))
+        bytes = bytes.sliced(Utf8Mark.size());
+    return DecodeLines(bytes);
+}
+
+std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
+{
+    if (windows1252Lines == 0)
+        return std::nullopt;
+    const bool one = windows1252Lines == 1;
+    return Failure{QString("%1 %2 of this file %3 not UTF-8 like the rest, and %4 read as Windows-1252.\r"
+                           "When the file is saved, it is written in UTF-8 throughout.")
+                       .arg(windows1252Lines)
+                       .arg(one ? "line" : "lines", one ? "is" : "are", one ? "was" : "were"),
+                   "Lines in Windows-1252"};
 }
 
 bool IsUtf16(QByteArrayView bytes)
@@ -101,7 +155,7 @@ QByteArray EncodeText(QStringView text, TextEncoding preferred)
     if (const Utf16Form* form = Utf16FormOf(preferred))
         return QStringEncoder(form->converter, QStringConverter::Flag::WriteBom).encode(text);
     if (preferred == TextEncoding::Windows1252)
-        if (auto bytes = ToWindows1252(text); bytes && EncodingOf(*bytes) == preferred)
+        if (auto bytes = ToWindows1252(text); bytes && DecodeText(*bytes).text == text)
             return *std::move(bytes);
     return text.toUtf8();
 }

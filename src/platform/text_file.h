@@ -17,18 +17,26 @@ inline constexpr QLatin1StringView LineEnd("\r\n");
 struct TextFile {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
-    bool strayByte = false; ///< The UTF-16 ended in half a character, which the text leaves out.
+    bool strayByte = false;   ///< The UTF-16 ended in half a character, which the text leaves out.
+    int windows1252Lines = 0; ///< Read so among lines of UTF-8, which the encoding then is.
 };
 
 /// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, whatever its
-/// length; valid UTF-8 as such; anything else as Windows-1252. Byte-order marks are dropped.
+/// length. Any other is read line by line: each line that is valid UTF-8 as such, each other as Windows-1252.
+/// Its encoding is UTF-8 when some line holds a letter of UTF-8, else Windows-1252 if a line needed that, so
+/// that writing it in that encoding keeps as many bytes as can be kept. Every byte-order mark at the start is
+/// dropped.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
+
+/// What the user is told of a file in which DecodeText read so many lines as Windows-1252 among UTF-8, if
+/// any.
+[[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines);
 
 /// Whether DecodeText reads the bytes as UTF-16.
 [[nodiscard]] bool IsUtf16(QByteArrayView bytes);
 
-/// The text in the preferred encoding, or in UTF-8 when it would not be read back the same from that. UTF-16
-/// starts with its byte-order mark.
+/// The text in the preferred encoding, or in UTF-8 when DecodeText would not read it back the same from that.
+/// UTF-16 starts with its byte-order mark.
 [[nodiscard]] QByteArray EncodeText(QStringView text, TextEncoding preferred);
 
 /// Nothing when a character has no byte in that code page.

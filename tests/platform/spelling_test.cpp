@@ -1,5 +1,6 @@
 #include "platform/spelling.h"
 
+#include "platform/files.h"
 #include "support/printers.h"
 
 #include <QFile>
@@ -23,8 +24,21 @@ TEST(UserDictionaries, AReadOnlyProgramFolderLendsItsUserDictionariesToThoseTheU
     CopyShippedUserDictionaries(folders);
     const QString copy = UserDictionaryPath(folders, "names.tlx");
     EXPECT_THAT(ListUserDictionaries(folders), ElementsAre(copy, own));
-    EXPECT_THAT(ReadUserDictionary(own).value(), ElementsAre("Harbour"));
+    EXPECT_THAT(ReadUserDictionary(own).value().words, ElementsAre("Harbour"));
     EXPECT_TRUE(QFile::permissions(copy).testFlag(QFileDevice::WriteOwner));
     ASSERT_TRUE(AddUserWords(copy, {"Tom"}));
-    EXPECT_THAT(ReadUserDictionary(copy).value(), ElementsAre("Ana", "Tom"));
+    EXPECT_THAT(ReadUserDictionary(copy).value().words, ElementsAre("Ana", "Tom"));
+}
+
+TEST(UserDictionaries, AWordOfWindows1252AmongUtf8KeepsItsLettersWhenAWordIsAdded)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("names.tlx");
+    ASSERT_TRUE(WriteFile(path, "Grüße\r\nCaf\xE9\r\n"));
+    const auto read = ReadUserDictionary(path);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(read->words, ElementsAre("Grüße", "Café"));
+    EXPECT_EQ(read->windows1252Lines, 1);
+    ASSERT_TRUE(AddUserWords(path, {"Ελλάδα"}));
+    EXPECT_EQ(ReadFile(path).value(), QString("Grüße\r\nCafé\r\nΕλλάδα\r\n").toUtf8());
 }

@@ -24,6 +24,37 @@ TEST(TextFile, FallsBackToUtf8WhereTheTextWouldNotComeBack)
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF[é]").text, "[é]");
 }
 
+TEST(TextFile, EachLineIsReadAsUtf8WhereItIsThatAndElseAsWindows1252)
+{
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        TextEncoding encoding;
+        int windows1252Lines;
+    };
+    const Case cases[] = {
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e\r\nA \x96 B\r\n",
+         "Grüße\r\nA – B\r\n", TextEncoding::Utf8, 1},
+        // Each end of a line ends what is read in one encoding, and stays as it was.
+        {"\xC3\xA9\r\xE9\n\xC3\n\xA9\r\n\r\n", "é\ré\nÃ\n©\r\n\r\n", TextEncoding::Utf8, 3},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\xE9\r\n\xC3\xA9", "é\r\né", TextEncoding::Utf8, 1},
+        {"\xE9\r\n\xEF\xBB\xBF\xC3\xA9", "é\r\n\uFEFFé", TextEncoding::Utf8, 1},
+        // Without a letter of UTF-8 it is all Windows-1252, which is then written back.
+        {"[a]\r\nCaf\xE9\r\n\x80", "[a]\r\nCafé\r\n€", TextEncoding::Windows1252, 0},
+        {"\xEF\xBB\xBF[a]\r\n\xEF\xBB\xBF\xF0\x9D\x84\x9E", "[a]\r\n\uFEFF𝄞", TextEncoding::Utf8, 0},
+    };
+    for (const auto& [bytes, text, encoding, windows1252Lines] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const TextFile file = DecodeText(bytes);
+        EXPECT_EQ(file.text, text);
+        EXPECT_EQ(file.encoding, encoding);
+        EXPECT_EQ(file.windows1252Lines, windows1252Lines);
+        EXPECT_EQ(MixedEncodingNotice(file.windows1252Lines).has_value(), windows1252Lines > 0);
+        EXPECT_EQ(DecodeText(EncodeText(file.text, file.encoding)).text, text);
+    }
+}
+
 TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
 {
     const QString text = QString("[Script Info]\r\nTitle: Café ☃ 𝄞 ") + QChar(0xD800) + "\r\n";
@@ -42,6 +73,10 @@ TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
         EXPECT_EQ(odd.encoding, encoding);
         EXPECT_EQ(odd.text, text);
         EXPECT_TRUE(odd.strayByte);
+
+        const QByteArray twice =
+            QStringEncoder(order, QStringConverter::Flag::WriteBom).encode(u'\uFEFF' + text);
+        EXPECT_EQ(DecodeText(twice).text, text);
     }
 }
 

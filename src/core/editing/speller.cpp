@@ -33,7 +33,7 @@ void Speller::readUserDictionaries()
         if (!words)
             continue;
         hasUserDictionary_ = true;
-        for (const QString& word : *words)
+        for (const QString& word : words->words)
             userWords_.insert(word.toUpper(), word);
     }
 }

@@ -27,6 +27,7 @@ Result<Reading> ReadScriptFile(const QString& path, Failure whenMissing,
         Reading reading = reader(std::move(file.text));
         reading.contents.encoding = file.encoding;
         reading.UnrecognisedLines += file.strayByte ? 1 : 0;
+        reading.Windows1252Lines = file.windows1252Lines;
         return reading;
     });
 }

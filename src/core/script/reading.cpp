@@ -8,32 +8,65 @@
 
 namespace {
 
-/// Blank lines, comments and lines that no reader can use may stand before the first section. To the
-/// readers a tab is a blank.
-bool IsSectioned(QStringView text)
+/// Spaces of every kind (a blank, a tab, a form feed, a no-break space), control characters (a DOS
+/// end-of-file) and format characters (a byte-order mark, a zero-width space).
+bool IsInvisible(QChar character)
+{
+    return character.isSpace() || character.category() == QChar::Other_Control ||
+           character.category() == QChar::Other_Format;
+}
+
+/// What stands before the "[Script Info]" that starts a sectioned text.
+struct Preamble {
+    qsizetype length = 0;
+    int unusable = 0; ///< Lines that no reader can use.
+};
+
+/// Nothing if the text is not sectioned. Before its first section it may hold what cannot be seen, ";"
+/// comments and lines that no reader can use.
+std::optional<Preamble> SectionedPreamble(QStringView text)
 {
     const auto isLineEnd = [](QChar next) { return next == u'\r' || next == u'\n'; };
-    while (!text.isEmpty()) {
-        const auto lineEnd = std::ranges::find_if(text, isLineEnd);
-        const QString line = QStringView(text.cbegin(), lineEnd).toString().replace(u'\t', u' ');
-        const QStringView trimmed = TrimBlanks(line);
-        if (!trimmed.isEmpty() && !trimmed.startsWith(u';') && IsUsableLine(trimmed))
-            return SameIgnoringCase(trimmed, u"[Script Info]");
-        text = QStringView(lineEnd == text.cend() ? lineEnd : lineEnd + 1, text.cend());
+    Preamble preamble;
+    for (auto lineStart = text.begin(); lineStart != text.end();) {
+        const auto lineEnd = std::find_if(lineStart, text.end(), isLineEnd);
+        const QStringView line(lineStart, lineEnd);
+        const auto seen = std::ranges::find_if_not(line, IsInvisible);
+        if (!IsUsableLine(line)) {
+            ++preamble.unusable;
+        } else if (seen != line.end() && *seen != u';') {
+            // From its bracket on, the header is read as the sectioned reader reads it.
+            const QString header = QStringView(seen, line.end()).toString().replace(u'\t', u' ');
+            if (!SameIgnoringCase(TrimTrailingBlanks(header), u"[Script Info]"))
+                return std::nullopt;
+            preamble.length = seen - text.begin();
+            return preamble;
+        }
+        lineStart = lineEnd == text.end() ? lineEnd : lineEnd + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
 
 Reading ReadOwnFormat(QString text, const ReadContext& context)
 {
-    return (IsSectioned(text) ? OpenMQL4 : OpenMQL)(std::move(text), context);
+    const auto preamble = SectionedPreamble(text);
+    if (!preamble)
+        return OpenMQL(std::move(text), context);
+    // The sectioned reader would not know its first header behind something that cannot be seen.
+    if (preamble->length > 0)
+        text.remove(0, preamble->length);
+    Reading reading = OpenMQL4(std::move(text), context);
+    reading.UnrecognisedLines += preamble->unusable;
+    return reading;
 }
 
 std::vector<Failure> NoticesOf(const Reading& reading)
 {
     std::vector<Failure> notices;
+    if (auto mixed = MixedEncodingNotice(reading.Windows1252Lines))
+        notices.push_back(*std::move(mixed));
     if (reading.UnrecognisedLines > 0)
         notices.push_back(
             {QString::number(reading.UnrecognisedLines) + " lines were not recognised, and were discarded",

@@ -16,6 +16,7 @@ struct Reading {
     std::vector<EmbeddedFile> fonts;
     std::vector<EmbeddedFile> pictures;
     int UnrecognisedLines = 0;
+    int Windows1252Lines = 0;             ///< Of a file that is otherwise UTF-8.
     std::optional<Failure> versionNotice; ///< The text says that it is not of the format it was read as.
 };
 
@@ -36,7 +37,8 @@ struct ReadContext {
 /// Plain text: a Dialogue event with default timings for each line, "Name: text" or only the text.
 [[nodiscard]] Reading OpenTXT(QStringView text, const ReadContext& context);
 
-/// OpenMQL4 when the first line that is neither blank nor a ";" comment is "[Script Info]", else OpenMQL.
+/// OpenMQL4 when the first line that holds something visible, other than a ";" comment, is "[Script Info]",
+/// else OpenMQL.
 [[nodiscard]] Reading ReadOwnFormat(QString text, const ReadContext& context);
 
 /// What the user should be told once the script is loaded.

@@ -245,11 +245,15 @@ std::optional<Failure> ReadIniFile(const AppFolders& folders, Settings& settings
     parsed.UnrecognisedLines += file->strayByte ? 1 : 0;
     settings = std::move(parsed.settings);
     FindStoredDictionaries(folders, settings);
-    if (parsed.UnrecognisedLines == 0)
-        return std::nullopt;
-    return Failure{QString::number(parsed.UnrecognisedLines) +
-                       " lines of the settings file were not recognised, and were discarded\r\r" + path,
-                   "Unrecognised Lines"};
+    std::optional<Failure> notice = MixedEncodingNotice(file->windows1252Lines);
+    if (parsed.UnrecognisedLines > 0)
+        notice = Failure{QString::number(parsed.UnrecognisedLines) +
+                             " lines of the settings file were not recognised, and were discarded" +
+                             (notice ? "\r\r" + notice->text : QString()),
+                         "Unrecognised Lines"};
+    if (notice)
+        notice->text += "\r\r" + path;
+    return notice;
 }
 
 Result<void> SaveIniFile(const AppFolders& folders, const Settings& settings)

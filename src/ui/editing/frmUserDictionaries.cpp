@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/spelling.h"
+#include "platform/text_file.h"
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
 
@@ -51,10 +52,15 @@ frmUserDictionaries::frmUserDictionaries(QWidget* parent, const QStringList& pat
 
 void frmUserDictionaries::showWords()
 {
-    const auto words = ReadUserDictionary(cmbDictionary_->currentData().toString());
+    const QString path = cmbDictionary_->currentData().toString();
+    const auto words = ReadUserDictionary(path);
     lstWords_->clear();
-    if (Report(isVisible() ? this : parentWidget(), words))
-        lstWords_->addItems(*words);
+    QWidget* shown = isVisible() ? this : parentWidget();
+    if (Report(shown, words)) {
+        lstWords_->addItems(words->words);
+        if (const auto mixed = MixedEncodingNotice(words->windows1252Lines))
+            ShowError(shown, {mixed->text + "\r\r" + path, mixed->title});
+    }
     lstWords_->sortItems();
     updateButtons();
 }

@@ -103,7 +103,7 @@ TEST_F(ReadingTest, AVersionOfAnotherFormatIsPointedOut)
         EXPECT_EQ(read(text).versionNotice.value_or(Failure{}).title, title) << text.toStdString();
 }
 
-TEST_F(ReadingTest, BlankLinesAndCommentsBeforeTheFirstSectionLeaveItSectioned)
+TEST_F(ReadingTest, WhatCannotBeSeenAndCommentsBeforeTheFirstSectionLeaveItSectioned)
 {
     const QString sectioned =
         "[Script Info]\r\nScriptType: v4.00\r\n\r\n[V4 Styles]\r\n"
@@ -120,7 +120,10 @@ TEST_F(ReadingTest, BlankLinesAndCommentsBeforeTheFirstSectionLeaveItSectioned)
         {"\r\n;a\r\n \t; b, c: d\r\n\r\n", true},
         {"; made by hand\r\r \t\r", true},
         {"\r\n" + QString(QChar(0)) + "x\r\n", true},
+        {"\f\r\n\u00A0\r\n\x1A\r\n", true},
+        {"\uFEFF\u200B; made by hand\r\n\uFEFF\u00A0\f\x1A", true},
         {"note\r\n", false},
+        {"\f.\r\n", false},
         {"!: remark\r\n", false},
         {"ScriptType: v3.00\r\n", false},
         {"[Events]\r\n", false},
@@ -131,6 +134,7 @@ TEST_F(ReadingTest, BlankLinesAndCommentsBeforeTheFirstSectionLeaveItSectioned)
         EXPECT_EQ(Rows(reading.contents.events).size() == 1 && !reading.versionNotice, isSectioned);
         if (isSectioned) {
             EXPECT_THAT(reading.contents.ScriptStyles, ElementsAre(testing::Field(&StyleDef::Shadow, 1)));
+            EXPECT_EQ(reading.UnrecognisedLines, lead.count(QChar(0)));
         }
     }
 }

@@ -154,6 +154,62 @@ TEST_F(ScriptFileTest, EveryLineEndEndsALineOfEachKindOfScript)
     }
 }
 
+TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
+{
+    ScriptContents contents = {.header = {.Title = "Grüße", .OriginalScript = "Us"},
+                               .ScriptStyles = {Style("Own"), Style("Über")},
+                               .events = {InStyle("Own", "A – B"), InStyle("Über", "Ελλάδα, „ja“")}};
+    const QByteArray written = save(contents);
+    QByteArray mixed = written;
+    mixed.replace("A \xE2\x80\x93 B", "A \x96 B");
+    ASSERT_NE(mixed, written);
+    const auto said = [](const QString& lines) {
+        return lines + " read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.";
+    };
+    const QString notice = said("1 line of this file is not UTF-8 like the rest, and was");
+
+    EXPECT_THAT(TextsOf(loader.open(PutFile(path, mixed))), ElementsAre(notice));
+    EXPECT_EQ(script.contents(), contents);
+    EXPECT_EQ(save(script.contents()), written);
+
+    script.replace({});
+    EXPECT_THAT(TextsOf(loader.insert(PutFile(path, mixed), 0)), ElementsAre(notice));
+    EXPECT_EQ(script.contents().events, contents.events);
+
+    const QString text = PutFile(folder.filePath("lines.txt"), "Ana: Grüße\r\nBo: A \x96 B\r\nCaf\xE9\r\n");
+    EXPECT_THAT(TextsOf(loader.importText(text)),
+                ElementsAre(said("2 lines of this file are not UTF-8 like the rest, and were")));
+    QStringList spoken;
+    for (const EventRow& event : script.contents().events)
+        spoken += event.Name + ": " + event.Text;
+    EXPECT_THAT(spoken, ElementsAre("Ana: Grüße", "Bo: A – B", ": Café"));
+    EXPECT_EQ(script.contents().encoding, TextEncoding::Utf8);
+}
+
+TEST_F(ScriptFileTest, ByteOrderMarksBeforeTheFirstSectionLeaveAScriptSectioned)
+{
+    settings.PlayDepth = 16;
+    ScriptContents contents = {.header = {.Title = "Marks", .OriginalScript = "Us"},
+                               .ScriptStyles = {Style("Own", "Courier New")},
+                               .events = {InStyle("Own", "Hi"), InStyle("*Default", "Bye")}};
+    const QString text = QString::fromUtf8(save(contents));
+    // As a converter makes UTF-16 of UTF-8 that starts with a mark: with a mark of its own before that one.
+    for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        const QByteArray bytes = encoding == TextEncoding::Utf8 ? "\xEF\xBB\xBF\xEF\xBB\xBF" + text.toUtf8()
+                                                                : EncodeText(u'\uFEFF' + text, encoding);
+        SCOPED_TRACE(bytes.left(8).toHex().toStdString());
+        contents.encoding = encoding;
+        EXPECT_THAT(TextsOf(loader.open(PutFile(path, bytes))), ElementsAre());
+        EXPECT_EQ(script.contents(), contents);
+        EXPECT_EQ(save(script.contents()), EncodeText(text, encoding));
+
+        script.replace({});
+        EXPECT_THAT(TextsOf(loader.insert(PutFile(path, bytes), 0)), ElementsAre());
+        EXPECT_EQ(script.contents().events, contents.events);
+        EXPECT_EQ(script.ScriptStyles(), contents.ScriptStyles);
+    }
+}
+
 TEST_F(ScriptFileTest, TheExamplesAreAsTheProgramWritesThem)
 {
     settings.PlayDepth = 16;

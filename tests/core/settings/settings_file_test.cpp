@@ -185,6 +185,32 @@ TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
     EXPECT_EQ(settings.GridFont, "Arial");
 }
 
+TEST(SettingsFile, ReadsALineOfWindows1252AmongUtf8AsSuchAndSaysSo)
+{
+    const QTemporaryDir folder;
+    const AppFolders folders(folder.path());
+    const QString path = folder.filePath("MARQUI32.INI");
+    Settings settings = TestSettings();
+    settings.DefaultCredits.CredGroup = "Grüße";
+    settings.DefaultCredits.CredTitle = "Café";
+    ASSERT_TRUE(SaveIniFile(folders, settings));
+    const QByteArray saved = BytesOf(path);
+    QByteArray mixed = saved;
+    mixed.replace("Caf\xC3\xA9", "Caf\xE9").replace("[MARQUILL 4]\r\n", "[MARQUILL 4]\r\njunk\r\n");
+    ASSERT_TRUE(WriteFile(path, mixed));
+
+    Settings read = TestSettings();
+    const auto notice = ReadIniFile(folders, read);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text, "1 lines of the settings file were not recognised, and were discarded\r\r"
+                            "1 line of this file is not UTF-8 like the rest, and was read as Windows-1252.\r"
+                            "When the file is saved, it is written in UTF-8 throughout.\r\r" +
+                                path);
+    EXPECT_TRUE(read == settings);
+    ASSERT_TRUE(SaveIniFile(folders, read));
+    EXPECT_EQ(BytesOf(path), saved);
+}
+
 TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
 {
     const QString values = "=Arial,9,1,2,3,4,0,0,1,3,0,5,6,7,8\n";

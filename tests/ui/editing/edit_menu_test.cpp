@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/spelling.h"
 #include "support/editor.h"
 #include "support/sandbox.h"
@@ -310,13 +311,15 @@ TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
     choose("mnuSpell");
     EXPECT_EQ(txtText().text(), "{\\i1}Zorblat received\\Nthe Zorblat");
     ASSERT_EQ(settings.UserDictionaries, ListUserDictionaries(devices.folders));
-    EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value(), ElementsAre("Zorblat"));
+    EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value().words, ElementsAre("Zorblat"));
 }
 
 TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
 {
     const QString path = UserDictionaryPath(devices.folders, "own.tlx");
-    ASSERT_TRUE(WriteUserDictionary(path, {"old"}));
+    ASSERT_TRUE(WriteUserDictionary(path));
+    ASSERT_TRUE(WriteFile(path, "old\r\nCaf\xE9\r\nGr\xC3\xBC\xC3\x9F"
+                                "e\r\n"));
     settings.UserDictionaries = {path};
     openThree();
     dialogs.expectDialog([](QDialog& spell) {
@@ -327,6 +330,7 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
         Click(options, "chkIgnoreAllCaps");
         Click(options, "btnOK");
     });
+    dialogs.expectMessage("1 line of this file is not UTF-8 like the rest");
     dialogs.expectDialog([](QDialog& words) {
         Find<QListWidget>(words, "lstWords").setCurrentRow(0);
         Find<QLineEdit>(words, "txtWord").setText("new");
@@ -335,5 +339,5 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
     });
     choose("mnuSpell");
     EXPECT_TRUE(settings.IgnoreAllCaps);
-    EXPECT_THAT(ReadUserDictionary(path).value(), ElementsAre("new"));
+    EXPECT_THAT(ReadUserDictionary(path).value().words, ElementsAre("old", "Grüße", "new"));
 }
