@@ -32,6 +32,7 @@ struct FileKind {
     mode_t mode = 0;
     nlink_t links = 0;
     std::map<QByteArray, QByteArray> attributes;
+    int flags = 0; ///< Those that chattr shows by a letter of its own.
 
     bool operator==(const FileKind&) const = default;
     friend void PrintTo(const FileKind& kind, std::ostream* out);
