@@ -180,6 +180,21 @@ bool CanGiveFilesAway()
     return geteuid() == 0;
 }
 
+void CutShortInPlace(const QString& path, const QByteArray& part)
+{
+    const pid_t saver = fork();
+    if (saver == 0) {
+        (void)ReplaceFile(path, [&](QFileDevice& file) {
+            (void)WriteAll(file, part);
+            raise(SIGKILL);
+            return Result<void>{};
+        });
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_TRUE(saver > 0 && waitpid(saver, &status, 0) == saver && WIFSIGNALED(status));
+}
+
 uint OrdinaryUser()
 {
     constexpr uid_t nobody = 65534;

@@ -92,6 +92,10 @@ private:
 /// groups too.
 [[nodiscard]] bool AsOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups = {});
 
+/// Stops, as a kill would, a process that was writing this part of a new text into the file itself, which has
+/// another name so that it is written in place.
+void CutShortInPlace(const QString& path, const QByteArray& part);
+
 /// Who AsOrdinaryUser runs as, and whether files can be given to others, as only root may.
 [[nodiscard]] uint OrdinaryUser();
 [[nodiscard]] bool CanGiveFilesAway();

@@ -553,6 +553,23 @@ TEST_F(FileCommands, AsksAboutAnotherProgramOnlyWhenTheFileHoldsOtherBytes)
     EXPECT_TRUE(BytesOf(other).contains("Read !") && QFileInfo(path).isSymLink());
 }
 
+TEST_F(FileCommands, OpeningAFileWhoseSaveWasCutShortSaysWhereItsOldTextIs)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(file("other.mql")).constData()), 0);
+    CutShortInPlace(path, "[Script Info]\r\n");
+    open();
+    dialogs.expectFileDialog(path);
+    dialogs.expectMessage("A save of " + path +
+                          " was cut short, and the file may hold only part of the new "
+                          "text.\nIts old text is kept in " +
+                          path + ".old");
+    choose("mnuOpen");
+    EXPECT_EQ(BytesOf(path + ".old"), OneEvent);
+    // Told once.
+    openFile(path);
+}
+
 TEST_F(FileCommands, SavingOffersTheCreditsByWhoseScriptItIs)
 {
     settings.DefaultCredits = {.CredGroup = "Us", .CredTitle = "Series"};
