@@ -404,6 +404,8 @@ public:
     /// Records the write anew, with the copy of the old text that it will have.
     [[nodiscard]] Result<void> note(const QString& file, const QString& oldText);
     void forget();
+    /// Leaves the record to be told of, as a stop would.
+    void keep() { record_.reset(); }
 
 private:
     Descriptor folder_;
@@ -668,6 +670,7 @@ ReplaceFailure Replacement::undo(const Failure& failure)
     if (!emptied_ || restore())
         return {failure.text, Left::AsItWas, {}};
     backupKept_ = true;
+    underWay_.keep();
     return {failure.text, Left::OldTextElsewhere, QFile::decodeName(Joined(backupFolderPath_, backupName_))};
 }
 

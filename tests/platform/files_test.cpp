@@ -230,6 +230,26 @@ TEST_F(FilesTest, AWriteIntoTheFileItselfThatFailsPutsTheOldTextBack)
     EXPECT_THAT(entries(), testing::ElementsAre("other.mql", "show.mql", "show.mql.old"));
 }
 
+TEST_F(FilesTest, AWriteIntoTheFileItselfThatCannotPutTheOldTextBackSaysWhereItIs)
+{
+    const QByteArray old(1000, 'o');
+    PutFile(path, old);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(path + "2").constData()), 0);
+    std::optional<FullDisk> full;
+    const auto replaced = Replace(path, [&](QFileDevice& file) {
+        full.emplace(100);
+        return WriteAll(file, QByteArray(1000, 'n'));
+    });
+    full.reset();
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(replaced.error().left, Left::OldTextElsewhere);
+    EXPECT_EQ(replaced.error().oldText, path + ".old");
+    EXPECT_EQ(BytesOf(path + ".old"), old);
+    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+    ASSERT_EQ(cut.size(), 1U);
+    EXPECT_EQ(cut.front().oldText, path + ".old");
+}
+
 TEST_F(FilesTest, APipeIsNeitherReadNorReplaced)
 {
     const QString pipe = folder.filePath("pipe");
