@@ -12,12 +12,12 @@ QString WithSlash(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
+} // namespace
+
 QString UserDataDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/marquill/";
 }
-
-} // namespace
 
 AppFolders::AppFolders(const QString& appDir)
     : AppFolders(appDir, QFileInfo(appDir).isWritable() ? appDir : UserDataDir())

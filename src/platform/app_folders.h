@@ -2,6 +2,10 @@
 
 #include <QString>
 
+/// The user's own folder of the program's files, ending in "/", whether the program folder is writable or
+/// not.
+[[nodiscard]] QString UserDataDir();
+
 /// Where the program finds what ships with it, and where it keeps what it writes.
 class AppFolders {
 public:

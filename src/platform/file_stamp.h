@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
@@ -13,7 +14,7 @@ struct FileStamp {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNs = 0;       ///< Since the epoch.
-    std::optional<std::size_t> digest; ///< None when the file cannot be read.
+    std::optional<std::size_t> digest; ///< None when what the file holds is not known.
 
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
@@ -21,6 +22,11 @@ struct FileStamp {
 /// Of the file a link leads to. Nothing when there is no file, or it cannot be looked at.
 [[nodiscard]] std::optional<FileStamp> StampOf(const QString& path);
 
-/// Whether the file at the path is another than the stamped one, or was written since. A file that is gone
-/// tells nothing, and neither does a stamp that could not be taken. A change of mode or owner alone is none.
+/// Of a file that was just written with these bytes, which it holds whether or not it can be read.
+[[nodiscard]] std::optional<FileStamp> StampOf(const QString& path, QByteArrayView written);
+
+/// Whether the file at the path holds other bytes than the stamped one. Where the bytes of either are not
+/// known, whether it is another file, or was written since. A file that is gone tells nothing, and neither
+/// does a stamp that could not be taken. A change of mode or owner alone is none, and neither is a file
+/// written or put in its place with the same bytes.
 [[nodiscard]] bool ChangedSince(const QString& path, const std::optional<FileStamp>& stamp);

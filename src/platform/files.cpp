@@ -1,16 +1,27 @@
 #include "platform/files.h"
 
+#include "platform/app_folders.h"
+
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -18,9 +29,13 @@ constexpr auto NotRegular = "Not a regular file";
 constexpr qint64 CopyBlock = 1 << 20;
 /// Names taken by copies that earlier writing left behind, passed over before giving up.
 constexpr int NameAttempts = 100;
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-constexpr QFileDevice::Permissions Anyone = OwnerOnly | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+/// What the system allows a link to lead through before it gives up.
+constexpr int MostLinks = 40;
+/// The flags that the owner may give a file and that leave it open to writing (immutable and append-only
+/// would not).
+constexpr int KeptFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL | FS_NOATIME_FL |
+                          FS_JOURNAL_DATA_FL | FS_NOTAIL_FL | FS_NOCOW_FL;
+constexpr auto AccessList = "system.posix_acl_access";
 
 tl::unexpected<Failure> SystemFailure(int error = errno)
 {
@@ -34,6 +49,35 @@ Result<void> Check(bool succeeded)
     return {};
 }
 
+/// A descriptor that closes itself.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+    Q_DISABLE_COPY(Descriptor)
+
+    [[nodiscard]] int get() const { return fd_; }
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    /// Gives it up to a QFile that is to close it.
+    [[nodiscard]] int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 /// A pipe, a device or a folder: reading one may never end, and replacing one would take it from the system.
 bool IsSpecialFile(const QString& path)
 {
@@ -41,13 +85,60 @@ bool IsSpecialFile(const QString& path)
     return info.exists() && !info.isFile();
 }
 
-/// The file that the path names once its links are followed, whether it is there or not.
-QString FinalTarget(const QString& path)
+/// The folder part and the name of a path.
+std::pair<QByteArray, QByteArray> Split(const QByteArray& path)
 {
-    QFileInfo file(path);
-    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return file.filePath();
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {".", path};
+    return {slash == 0 ? "/" : path.first(slash), path.sliced(slash + 1)};
+}
+
+QByteArray Joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+std::optional<QByteArray> RealPath(const QByteArray& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(path.constData(), nullptr), &std::free);
+    if (!real)
+        return std::nullopt;
+    return QByteArray(real.get());
+}
+
+/// The system resolves all it can. Of a file that is not there yet, that is its folder; a link in its place
+/// that leads nowhere yet is followed to the file that writing through it makes, from the folder that the
+/// link lies in.
+Result<QByteArray> Resolved(QByteArray path)
+{
+    for (int link = 0; link <= MostLinks; ++link) {
+        if (auto real = RealPath(path))
+            return *real;
+        if (errno != ENOENT)
+            return SystemFailure();
+        const auto [folder, name] = Split(path);
+        const auto realFolder = RealPath(folder);
+        if (!realFolder)
+            return SystemFailure();
+        const QByteArray at = Joined(*realFolder, name);
+        QByteArray leadsTo(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = readlink(at.constData(), leadsTo.data(), leadsTo.size());
+        if (size < 0)
+            return at;
+        leadsTo.truncate(size);
+        path = leadsTo.startsWith('/') ? leadsTo : Joined(*realFolder, leadsTo);
+    }
+    return SystemFailure(ELOOP);
+}
+
+/// The name followed by the ending, shortened as far as the system needs.
+QByteArray FittingName(const QByteArray& name, const QByteArray& ending)
+{
+    QString shortened = QFile::decodeName(name);
+    while (!shortened.isEmpty() && QFile::encodeName(shortened).size() + ending.size() > NAME_MAX)
+        shortened.chop(shortened.back().isLowSurrogate() ? 2 : 1);
+    return QFile::encodeName(shortened) + ending;
 }
 
 /// Root passes every test of access, but a file that nobody may write is kept from root too.
@@ -76,10 +167,10 @@ Result<QByteArray> Ask(const Query& query)
 }
 
 /// None where the file system keeps none.
-Result<QSet<QByteArray>> AttributeNames(const Query& list)
+Result<QSet<QByteArray>> AttributeNames(int file)
 {
     return Ask([&](char* buffer, size_t size) {
-               const ssize_t got = list(buffer, size);
+               const ssize_t got = flistxattr(file, buffer, size);
                return got < 0 && errno == ENOTSUP ? 0 : got;
            })
         .map([](const QByteArray& names) {
@@ -89,34 +180,103 @@ Result<QSet<QByteArray>> AttributeNames(const Query& list)
         });
 }
 
-/// Gives the new file what the old one has besides its text: owner, group, extended attributes and mode.
-Result<void> TakeAttributes(int to, const QByteArray& from, const struct stat& old)
+/// None where the file system keeps none.
+Result<int> FlagsOf(int file)
+{
+    int flags = 0;
+    if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0)
+        return flags;
+    if (errno == ENOTTY || errno == ENOTSUP || errno == EINVAL)
+        return 0;
+    return SystemFailure();
+}
+
+/// What a file is besides its text.
+struct Kept {
+    struct stat status {};
+    std::vector<std::pair<QByteArray, QByteArray>> attributes;
+    int flags = 0;
+};
+
+Result<Kept> KeptOf(int file)
+{
+    Kept kept;
+    if (fstat(file, &kept.status) != 0)
+        return SystemFailure();
+    const auto names = AttributeNames(file);
+    if (!names)
+        return Fail(names.error());
+    for (const QByteArray& name : *names) {
+        const auto value =
+            Ask([&](char* bytes, size_t size) { return fgetxattr(file, name.constData(), bytes, size); });
+        if (!value)
+            return Fail(value.error());
+        kept.attributes.emplace_back(name, *value);
+    }
+    return FlagsOf(file).map([&](int flags) {
+        kept.flags = flags & KeptFlags;
+        return kept;
+    });
+}
+
+Result<void> GiveFlags(int to, int flags)
+{
+    const auto now = FlagsOf(to);
+    if (!now)
+        return Fail(now.error());
+    int wanted = (*now & ~KeptFlags) | flags;
+    return Check(wanted == *now || ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0);
+}
+
+/// Owner and group, extended attributes, flags and mode, each only where it differs: the file may be another
+/// user's, written in place. Writing takes the set-user and set-group bits and the capabilities from a file,
+/// so this is done again once the text is in.
+Result<void> Give(int to, const Kept& kept)
 {
     struct stat now {};
     if (fstat(to, &now) != 0)
         return SystemFailure();
+    const struct stat& old = kept.status;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(to, old.st_uid, old.st_gid) != 0)
         return SystemFailure();
-    const auto kept =
-        AttributeNames([&](char* names, size_t size) { return listxattr(from.constData(), names, size); });
-    const auto inherited =
-        AttributeNames([&](char* names, size_t size) { return flistxattr(to, names, size); });
-    if (!kept || !inherited)
-        return Fail(kept ? inherited.error() : kept.error());
-    for (const QByteArray& name : *inherited)
-        if (!kept->contains(name) && fremovexattr(to, name.constData()) != 0)
-            return SystemFailure();
-    for (const QByteArray& name : *kept) {
-        const auto value = Ask([&](char* bytes, size_t size) {
-            return getxattr(from.constData(), name.constData(), bytes, size);
-        });
-        if (!value)
-            return Fail(value.error());
-        if (fsetxattr(to, name.constData(), value->constData(), value->size(), 0) != 0)
+    const auto current = KeptOf(to);
+    if (!current)
+        return Fail(current.error());
+    for (const auto& attribute : kept.attributes) {
+        const auto& [name, value] = attribute;
+        if (std::ranges::find(current->attributes, attribute) == current->attributes.end() &&
+            fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
             return SystemFailure();
     }
-    // Last, since a change of owner clears the set-user and set-group bits.
-    return Check(fchmod(to, old.st_mode & 07777) == 0);
+    for (const auto& [name, value] : current->attributes)
+        if (std::ranges::find(kept.attributes, name, &std::pair<QByteArray, QByteArray>::first) ==
+                kept.attributes.end() &&
+            fremovexattr(to, name.constData()) != 0)
+            return SystemFailure();
+    if (auto flags = GiveFlags(to, kept.flags); !flags)
+        return flags;
+    // Last, since a change of owner clears the set-user and set-group bits. The system drops a set-group bit
+    // that the user may not give, without a word.
+    const mode_t mode = old.st_mode & 07777;
+    if (fstat(to, &now) != 0 || ((now.st_mode & 07777) != mode && fchmod(to, mode) != 0) ||
+        fstat(to, &now) != 0)
+        return SystemFailure();
+    if ((now.st_mode & 07777) != mode)
+        return SystemFailure(EPERM);
+    return {};
+}
+
+/// Whoever may read the file may read the copy of its old text, as far as the user may give it to them; the
+/// copy is the user's own at the least.
+void GiveReaders(int copy, const Kept& kept)
+{
+    const struct stat& old = kept.status;
+    if (fchown(copy, old.st_uid, old.st_gid) != 0)
+        (void)fchown(copy, static_cast<uid_t>(-1), old.st_gid);
+    for (const auto& [name, value] : kept.attributes)
+        if (name == AccessList)
+            (void)fsetxattr(copy, name.constData(), value.constData(), value.size(), 0);
+    (void)fchmod(copy, old.st_mode & 0666);
 }
 
 /// A file system that cannot sync has nothing to wait for.
@@ -125,28 +285,78 @@ Result<void> Sync(int file)
     return Check(fsync(file) == 0 || errno == EINVAL);
 }
 
-Result<void> SyncFolderOf(const QString& path)
+/// A folder of the user's data folder, made when it is not there.
+Result<Descriptor> DataFolder(const char* name)
 {
-    const int folder =
-        open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
+    const QString path = UserDataDir() + name;
+    QDir().mkpath(path);
+    Descriptor folder(open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
         return SystemFailure();
-    const auto synced = Sync(folder);
-    close(folder);
-    return synced;
+    return folder;
 }
 
-/// A new file by the first of the names that is free.
-Result<void> CreateNew(QFile& file, const std::function<QString(int attempt)>& name,
-                       QFileDevice::Permissions permissions)
+/// "NAME.ending", then "NAME.ending-2" and so on.
+QByteArray Numbered(const QByteArray& name, const QByteArray& ending, int attempt)
+{
+    return FittingName(name, attempt == 1 ? ending : ending + '-' + QByteArray::number(attempt));
+}
+
+/// Makes the first name that is free, by `make`, which fails with EEXIST where a name is taken. Gives the
+/// name.
+Result<QByteArray> MakeFree(const QByteArray& name, const QByteArray& ending,
+                            const std::function<bool(const QByteArray& name)>& make)
 {
     for (int attempt = 1;; ++attempt) {
-        file.setFileName(name(attempt));
-        if (file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered, permissions))
-            return {};
-        if (!file.exists() || attempt == NameAttempts)
-            return Fail(file.errorString());
+        if (QByteArray free = Numbered(name, ending, attempt); make(free))
+            return free;
+        if (errno != EEXIST || attempt == NameAttempts)
+            return SystemFailure();
     }
+}
+
+/// A new file in the folder by the first free name.
+Result<std::pair<Descriptor, QByteArray>> CreateNew(int folder, const QByteArray& name,
+                                                    const QByteArray& ending, mode_t mode)
+{
+    Descriptor file;
+    return MakeFree(name, ending,
+                    [&](const QByteArray& free) {
+                        file.reset(
+                            openat(folder, free.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+                        return file.valid();
+                    })
+        .map([&](const QByteArray& free) { return std::pair(std::move(file), free); });
+}
+
+/// Gives an unnamed file a name in the folder; fails with EEXIST where the name is taken.
+bool Link(int file, int folder, const QByteArray& name)
+{
+    // The system lets only the privileged link a descriptor itself, and anyone its entry in /proc.
+    if (linkat(file, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+        return true;
+    const QByteArray entry = "/proc/self/fd/" + QByteArray::number(file);
+    return errno == ENOENT &&
+           linkat(AT_FDCWD, entry.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+/// A file that has no name until it is whole, or, where the file system has no such files, a new file by the
+/// first free name.
+struct NewFile {
+    Descriptor file;
+    QByteArray name; ///< Empty while it has none.
+};
+
+Result<NewFile> CreateUnnamed(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode)
+{
+    Descriptor file(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+    if (file.valid())
+        return NewFile{std::move(file), {}};
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return SystemFailure();
+    return CreateNew(folder, name, ending, mode).map([](auto&& named) {
+        return NewFile{std::move(named.first), named.second};
+    });
 }
 
 Result<void> Empty(QFileDevice& file)
@@ -172,86 +382,242 @@ Result<void> CopyWhole(QFileDevice& from, QFileDevice& to)
     }
 }
 
+Result<void> OpenDescriptor(QFile& file, Descriptor fd)
+{
+    if (!file.open(fd.get(), QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return Fail(file.errorString());
+    (void)fd.release();
+    return {};
+}
+
+/// The record, in the user's data folder, of a write into a file itself that is under way. It is locked for
+/// as long as the writing lasts, so that a record whose writer was stopped is told from one still being
+/// written.
+class UnderWay {
+public:
+    UnderWay() = default;
+    ~UnderWay() { forget(); }
+    Q_DISABLE_COPY_MOVE(UnderWay)
+
+    static constexpr auto Folder = "unfinished saves";
+
+    /// Records the write anew, with the copy of the old text that it will have.
+    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText);
+    void forget();
+    /// Leaves the record to be told of, as a stop would.
+    void keep() { record_.reset(); }
+
+private:
+    Descriptor folder_;
+    Descriptor record_;
+    QByteArray name_;
+};
+
+Result<void> UnderWay::note(const QString& file, const QString& oldText)
+{
+    if (!record_.valid()) {
+        auto folder = DataFolder(Folder);
+        if (!folder)
+            return Fail(folder.error());
+        folder_ = std::move(*folder);
+        for (int attempt = 1; !record_.valid(); ++attempt) {
+            name_ = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            record_.reset(
+                openat(folder_.get(), name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (!record_.valid() && (errno != EEXIST || attempt == NameAttempts))
+                return SystemFailure();
+        }
+        if (flock(record_.get(), LOCK_EX) != 0)
+            return SystemFailure();
+    }
+    // The two paths, each ended by a null, which no path holds.
+    const QByteArray text = QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0';
+    if (ftruncate(record_.get(), 0) != 0 ||
+        pwrite(record_.get(), text.constData(), text.size(), 0) != text.size())
+        return SystemFailure();
+    return Sync(record_.get()).and_then([&] { return Sync(folder_.get()); });
+}
+
+void UnderWay::forget()
+{
+    if (record_.valid())
+        unlinkat(folder_.get(), name_.constData(), 0);
+    record_.reset();
+}
+
 /// The writing of a file over an older one of its name, which stays whole until the new text is on the disk.
 class Replacement {
 public:
-    explicit Replacement(const QString& path) : target_(FinalTarget(path)) {}
+    explicit Replacement(const QString& path) : path_(path) {}
     ~Replacement();
     Q_DISABLE_COPY_MOVE(Replacement)
 
     /// Makes ready what the writing needs, and changes nothing that is there.
-    [[nodiscard]] Result<void> open();
+    [[nodiscard]] Result<void> open()
+    {
+        auto prepared = prepare();
+        opened_ = prepared.has_value();
+        return prepared;
+    }
     /// Makes room for the new text in the device.
     [[nodiscard]] Result<void> begin();
     [[nodiscard]] QFileDevice& device() { return written_; }
     /// Puts the new text in place of the old.
     [[nodiscard]] Result<void> finish();
-    /// Gives the old text back its place after a failure.
-    [[nodiscard]] Failure undo(Failure failure);
+    /// Gives the old text back its place after a failure, and says what is left.
+    [[nodiscard]] ReplaceFailure undo(const Failure& failure);
 
 private:
-    [[nodiscard]] Result<void> createBeside();
-    [[nodiscard]] Result<void> openInPlace();
+    [[nodiscard]] Result<void> prepare();
+    [[nodiscard]] Result<void> createUnnamed(mode_t mode);
+    void discardNew();
+    [[nodiscard]] Result<void> openInPlace(Descriptor old);
+    [[nodiscard]] Result<void> createCopy();
+    [[nodiscard]] Result<void> nameCopy();
+    [[nodiscard]] Result<void> name();
     [[nodiscard]] Result<void> restore();
 
-    QString target_;
-    QFile written_; ///< A new file beside the target, or the target itself when it is written in place.
-    QFile backup_;  ///< The old text, while the target itself is written.
+    QString path_;
+    QByteArray target_; ///< The path once its links are followed.
+    QByteArray name_;   ///< The target's, in its folder.
+    Descriptor folder_;
+    std::optional<Kept> kept_; ///< None for a file that is new.
+    QFile written_;            ///< An unnamed new file, or the target itself when it is written in place.
+    QByteArray fresh_;         ///< The name a new file has been given until it takes the target's.
+    bool opened_ = false;
     bool inPlace_ = false;
     bool emptied_ = false;
     bool finished_ = false;
+    // The old text, while the target itself is written.
+    QFile backup_;
+    Descriptor backupFolder_;
+    QByteArray backupFolderPath_;
+    QByteArray backupName_; ///< Empty until it is whole, where it can be.
     bool backupKept_ = false;
+    UnderWay underWay_;
 };
 
 Replacement::~Replacement()
 {
-    if (!inPlace_ && !finished_ && written_.isOpen())
-        written_.remove();
-    if (backup_.isOpen() && !backupKept_)
-        backup_.remove();
+    if (!finished_)
+        discardNew();
+    // The record goes last: one whose copy is not there tells of a write that never began or was finished.
+    if (!backupKept_) {
+        if (!backupName_.isEmpty())
+            unlinkat(backupFolder_.get(), backupName_.constData(), 0);
+        underWay_.forget();
+    }
 }
 
-Result<void> Replacement::open()
+void Replacement::discardNew()
 {
-    const QByteArray path = QFile::encodeName(target_);
+    if (!inPlace_)
+        written_.close();
+    if (!fresh_.isEmpty())
+        unlinkat(folder_.get(), fresh_.constData(), 0);
+    fresh_.clear();
+}
+
+Result<void> Replacement::prepare()
+{
+    const auto target = Resolved(QFile::encodeName(path_));
+    if (!target)
+        return Fail(target.error());
+    target_ = *target;
+    const auto [folder, name] = Split(target_);
+    name_ = name;
+    folder_.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_.valid())
+        return SystemFailure();
     struct stat old {};
-    if (stat(path.constData(), &old) != 0)
-        return errno == ENOENT ? createBeside() : SystemFailure();
+    if (fstatat(folder_.get(), name_.constData(), &old, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? createUnnamed(0666) : SystemFailure();
     if (!S_ISREG(old.st_mode))
         return Fail(NotRegular);
-    if (auto writable = CheckWritable(path, old); !writable)
+    if (auto writable = CheckWritable(target_, old); !writable)
         return writable;
+    // Opened to read as well, for a copy of its text if it is written in place.
+    Descriptor file(openat(folder_.get(), name_.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.valid() && errno == EACCES)
+        file.reset(openat(folder_.get(), name_.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.valid())
+        return SystemFailure();
+    auto kept = KeptOf(file.get());
+    if (!kept)
+        return Fail(kept.error());
+    kept_ = std::move(*kept);
     // Another name of the file would keep the old text, and a new file that cannot take all that the old one
-    // has would change it: either is written in place.
-    if (old.st_nlink == 1) {
-        if (auto created = createBeside(); !created)
-            return created;
-        if (TakeAttributes(written_.handle(), path, old))
-            return {};
-        written_.remove();
-    }
-    return openInPlace();
+    // has would change it: either is written in place, and so is a file in a folder where nothing can be
+    // made.
+    if (old.st_nlink == 1 && createUnnamed(0600) && Give(written_.handle(), *kept_))
+        return {};
+    discardNew();
+    return openInPlace(std::move(file));
 }
 
-Result<void> Replacement::createBeside()
+Result<void> Replacement::createUnnamed(mode_t mode)
 {
-    return CreateNew(
-        written_,
-        [&](int) { return target_ + u'.' + QString::number(QRandomGenerator::global()->generate(), 36); },
-        Anyone);
+    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode);
+    if (!created)
+        return Fail(created.error());
+    fresh_ = created->name;
+    return OpenDescriptor(written_, std::move(created->file));
 }
 
-Result<void> Replacement::openInPlace()
+Result<void> Replacement::openInPlace(Descriptor old)
 {
     inPlace_ = true;
-    written_.setFileName(target_);
-    if (!written_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return Fail(written_.errorString());
-    // A name that the user finds beside the file when a stop of the machine cuts the writing short.
-    return CreateNew(
-        backup_,
-        [&](int attempt) { return target_ + ".old" + (attempt == 1 ? "" : '-' + QString::number(attempt)); },
-        OwnerOnly);
+    // One that cannot be read cannot be copied.
+    if ((fcntl(old.get(), F_GETFL) & O_ACCMODE) != O_RDWR)
+        return SystemFailure(EACCES);
+    return OpenDescriptor(written_, std::move(old)).and_then([&] { return createCopy(); });
+}
+
+/// Beside the file, where the user looks first; else in the user's data folder.
+Result<void> Replacement::createCopy()
+{
+    constexpr auto DataFolderName = "old texts";
+    auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600);
+    if (copy) {
+        backupFolder_.reset(fcntl(folder_.get(), F_DUPFD_CLOEXEC, 0));
+        backupFolderPath_ = Split(target_).first;
+    } else {
+        auto data = DataFolder(DataFolderName);
+        if (!data)
+            return Fail(copy.error());
+        copy = CreateUnnamed(data->get(), name_, ".old", 0600);
+        if (!copy)
+            return Fail(copy.error());
+        backupFolder_ = std::move(*data);
+        backupFolderPath_ = QFile::encodeName(UserDataDir() + DataFolderName);
+    }
+    backupName_ = copy->name;
+    GiveReaders(copy->file.get(), *kept_);
+    return OpenDescriptor(backup_, std::move(copy->file));
+}
+
+/// The record names the copy before the copy has that name, so that no stop leaves a copy that nothing names.
+/// A save is not refused for want of a record, in a data folder that cannot be written: the copy still
+/// stands.
+Result<void> Replacement::nameCopy()
+{
+    const QString file = QFile::decodeName(target_);
+    const auto note = [&](const QByteArray& name) {
+        (void)underWay_.note(file, QFile::decodeName(Joined(backupFolderPath_, name)));
+    };
+    if (!backupName_.isEmpty()) {
+        note(backupName_);
+        return {};
+    }
+    return MakeFree(name_, ".old",
+                    [&](const QByteArray& name) {
+                        note(name);
+                        return Link(backup_.handle(), backupFolder_.get(), name);
+                    })
+        .and_then([&](const QByteArray& name) {
+            backupName_ = name;
+            return Sync(backupFolder_.get());
+        });
 }
 
 Result<void> Replacement::begin()
@@ -260,7 +626,7 @@ Result<void> Replacement::begin()
         return {};
     return CopyWhole(written_, backup_)
         .and_then([&] { return Sync(backup_.handle()); })
-        .and_then([&] { return SyncFolderOf(target_); })
+        .and_then([&] { return nameCopy(); })
         .and_then([&] {
             emptied_ = true;
             return Empty(written_);
@@ -269,29 +635,65 @@ Result<void> Replacement::begin()
 
 Result<void> Replacement::finish()
 {
-    return Sync(written_.handle())
-        .and_then([&] {
-            return inPlace_ ? Result<void>{}
-                            : Check(rename(QFile::encodeName(written_.fileName()).constData(),
-                                           QFile::encodeName(target_).constData()) == 0);
-        })
+    const auto given = kept_ ? Give(written_.handle(), *kept_) : Result<void>{};
+    return given.and_then([&] { return Sync(written_.handle()); })
+        .and_then([&] { return inPlace_ ? Result<void>{} : name(); })
         .map([&] { finished_ = true; });
 }
 
-Failure Replacement::undo(Failure failure)
+/// Where the name is taken, the new file is linked to a fresh name, which at once takes the target's: a stop
+/// in between leaves the whole new text under that name beside the old file.
+Result<void> Replacement::name()
 {
-    if (emptied_ && !restore()) {
-        backupKept_ = true;
-        failure.text += "\rThe old text is kept in " + backup_.fileName();
+    const int file = written_.handle();
+    if (fresh_.isEmpty()) {
+        if (!kept_ && Link(file, folder_.get(), name_))
+            return Sync(folder_.get());
+        if (!kept_ && errno != EEXIST)
+            return SystemFailure();
+        const auto fresh =
+            MakeFree(name_, ".new", [&](const QByteArray& name) { return Link(file, folder_.get(), name); });
+        if (!fresh)
+            return Fail(fresh.error());
+        fresh_ = *fresh;
     }
-    return failure;
+    if (renameat(folder_.get(), fresh_.constData(), folder_.get(), name_.constData()) != 0)
+        return SystemFailure();
+    fresh_.clear();
+    return Sync(folder_.get());
+}
+
+ReplaceFailure Replacement::undo(const Failure& failure)
+{
+    if (!opened_)
+        return {failure.text, Left::Untouched, {}};
+    if (!emptied_ || restore())
+        return {failure.text, Left::AsItWas, {}};
+    backupKept_ = true;
+    underWay_.keep();
+    return {failure.text, Left::OldTextElsewhere, QFile::decodeName(Joined(backupFolderPath_, backupName_))};
 }
 
 Result<void> Replacement::restore()
 {
-    return Empty(written_).and_then([&] { return CopyWhole(backup_, written_); }).and_then([&] {
-        return Sync(written_.handle());
-    });
+    return Empty(written_)
+        .and_then([&] { return CopyWhole(backup_, written_); })
+        .and_then([&] { return Give(written_.handle(), *kept_); })
+        .and_then([&] { return Sync(written_.handle()); });
+}
+
+/// The two paths of a record, or none when it is still being written or cannot be read.
+std::optional<CutShortWrite> ReadRecord(int record)
+{
+    if (flock(record, LOCK_EX | LOCK_NB) != 0)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(record, QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArrayList paths = file.readAll().split('\0');
+    if (paths.size() != 3)
+        return std::nullopt;
+    return CutShortWrite{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])};
 }
 
 } // namespace
@@ -314,20 +716,54 @@ Result<void> WriteFile(const QString& path, QByteArrayView bytes)
     return ReplaceFile(path, [&](QFileDevice& file) { return WriteAll(file, bytes); });
 }
 
-Result<void> ReplaceFile(const QString& path, const std::function<Result<void>(QFileDevice&)>& write)
+tl::expected<void, ReplaceFailure> Replace(const QString& path, const WriteText& write)
 {
     Replacement replacement(path);
     return replacement.open()
         .and_then([&] { return replacement.begin(); })
         .and_then([&] { return write(replacement.device()); })
         .and_then([&] { return replacement.finish(); })
-        .or_else([&](Failure failure) -> Result<void> { return Fail(replacement.undo(std::move(failure))); });
+        .map_error([&](const Failure& failure) { return replacement.undo(failure); });
 }
 
-bool CanReplaceFile(const QString& path)
+Result<void> ReplaceFile(const QString& path, const WriteText& write)
 {
-    Replacement replacement(path);
-    return replacement.open().has_value();
+    return Replace(path, write).map_error([](const ReplaceFailure& failure) {
+        if (failure.left != Left::OldTextElsewhere)
+            return Failure{failure.reason};
+        return Failure{failure.reason + "\rThe old text is kept in " + failure.oldText};
+    });
+}
+
+Result<QString> ResolvedPath(const QString& path)
+{
+    return Resolved(QFile::encodeName(path)).map([](const QByteArray& path) {
+        return QFile::decodeName(path);
+    });
+}
+
+std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
+{
+    std::vector<CutShortWrite> cut;
+    const QString folder = UserDataDir() + UnderWay::Folder;
+    const auto wanted = path.isEmpty() ? Result<QString>() : ResolvedPath(path);
+    for (QDirIterator records(folder, QDir::Files | QDir::Hidden); records.hasNext();) {
+        const QByteArray record = QFile::encodeName(records.next());
+        Descriptor file(::open(record.constData(), O_RDONLY | O_CLOEXEC));
+        if (!file.valid())
+            continue;
+        const auto write = ReadRecord(file.get());
+        if (!write)
+            continue;
+        // The copy goes only once the new text is whole.
+        if (!QFileInfo::exists(write->oldText)) {
+            unlink(record.constData());
+        } else if (path.isEmpty() || (wanted && *wanted == write->file)) {
+            cut.push_back(*write);
+            unlink(record.constData());
+        }
+    }
+    return cut;
 }
 
 Result<void> OpenUnbuffered(QFileDevice& file, QIODevice::OpenMode mode)

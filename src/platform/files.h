@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// The whole file. A failure's text is the system's reason.
 [[nodiscard]] Result<QByteArray> ReadFile(const QString& path);
@@ -15,17 +16,50 @@
 /// ReplaceFile with these bytes.
 [[nodiscard]] Result<void> WriteFile(const QString& path, QByteArrayView bytes);
 
-/// Gives the file at the path, through its links, the text that `write` puts into the device, once all of it
-/// is on the disk; a failure leaves the old text whole and its text is the system's reason. The file keeps
-/// its owner, group, mode and extended attributes, and every name that it has: where a new file could not
-/// take all of them, the text is written into the file itself, with the old text kept beside it, in a file
-/// of its name followed by ".old", until the new one is on the disk. A file that may not be written, by the
-/// mode of its owner, group and others, is refused also to root.
-[[nodiscard]] Result<void> ReplaceFile(const QString& path,
-                                       const std::function<Result<void>(QFileDevice&)>& write);
+/// Puts the new text into the device that it is given.
+using WriteText = std::function<Result<void>(QFileDevice&)>;
 
-/// Whether ReplaceFile would get as far as writing.
-[[nodiscard]] bool CanReplaceFile(const QString& path);
+/// What a replacement that failed left of the file.
+enum class Left {
+    Untouched, ///< It could not even be opened for writing.
+    AsItWas,
+    /// It may hold part of its new text, and its old text is kept in `oldText`.
+    OldTextElsewhere,
+};
+
+struct ReplaceFailure {
+    QString reason; ///< The system's.
+    Left left = Left::Untouched;
+    QString oldText;
+};
+
+/// Gives the file that the path leads to, as the system follows its links, the text that `write` puts into
+/// the device, once all of it is on the disk. The file keeps its owner, group, mode, extended attributes, the
+/// flags that its owner may set, and every name that it has. The text goes into an unnamed new file that
+/// takes the file's name at the end; where a new file could not take all that the old one has, or none can be
+/// made in its folder, it is written into the file itself, with a copy of the old text that the file's
+/// readers may read, beside it or else in the user's data folder, until the new text is on the disk. A file
+/// that may not be written, by the mode of its owner, group and others, is refused also to root.
+[[nodiscard]] tl::expected<void, ReplaceFailure> Replace(const QString& path, const WriteText& write);
+
+/// Replace, with a failure whose text is the system's reason, and says where the old text is when it is not
+/// in the file.
+[[nodiscard]] Result<void> ReplaceFile(const QString& path, const WriteText& write);
+
+/// The file that writing to the path reaches, as the system follows the links on the way; the file itself
+/// need not be there yet.
+[[nodiscard]] Result<QString> ResolvedPath(const QString& path);
+
+/// A write into the file itself that a stop of the program or the machine cut short: the file may hold only
+/// part of its new text.
+struct CutShortWrite {
+    QString file;
+    QString oldText; ///< The copy of what the file held before.
+};
+
+/// The cut-short writes that have not been told of yet, into the file at the path or, without one, into any
+/// file. Each is given once.
+[[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.
 

@@ -1,5 +1,6 @@
 #include "platform/spelling.h"
 
+#include "platform/files.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -62,11 +63,11 @@ void CopyShippedUserDictionaries(const AppFolders& folders)
     if (!shipped.isEmpty())
         QDir().mkpath(UserDictionaryPath(folders, {}));
     // Where a copy cannot be made, the user's folder cannot be written either, and saying so is left to the
-    // first attempt to add a word.
+    // first attempt to add a word. A copy is made as any file is written, and is the user's to write.
     for (const QString& path : shipped)
         if (const QString copy = UserDictionaryPath(folders, QFileInfo(path).fileName());
-            QFile::copy(path, copy))
-            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+            !QFileInfo::exists(copy))
+            (void)ReadFile(path).and_then([&](const QByteArray& bytes) { return WriteFile(copy, bytes); });
 }
 
 Result<UserWords> ReadUserDictionary(const QString& path)

@@ -92,4 +92,34 @@ TEST(Program, SavesAScriptWithItsOwnerModeNamesAndAttributesAndLeavesOneThatMayN
     EXPECT_EQ(BytesOf(script), saved);
 }
 
+TEST(Program, SaysAtTheNextStartThatASaveIntoTheFileItselfWasCutShort)
+{
+    const QTemporaryDir folder;
+    const QString script = folder.filePath("tour.mql");
+    ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
+    ASSERT_EQ(link(QFile::encodeName(script).constData(),
+                   QFile::encodeName(folder.filePath("shared.mql")).constData()),
+              0);
+    const QByteArray original = BytesOf(script);
+    Desktop desktop;
+    {
+        // Saved by the program of this desktop's user.
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(desktop.home()));
+        CutShortInPlace(script, "[Script Info]\r\n");
+        qputenv("HOME", home);
+    }
+    for (int start = 0; start < 2; ++start) {
+        desktop.launch();
+        if (start == 0) {
+            desktop.waitForWindow("Save cut short");
+            desktop.press({"Return"});
+        }
+        desktop.waitForWindow("Marquill - Untitled");
+        desktop.press({"alt+F4"});
+        EXPECT_EQ(desktop.waitForExit(), 0);
+    }
+    EXPECT_EQ(BytesOf(script + ".old"), original);
+}
+
 } // namespace

@@ -1,12 +1,18 @@
 #include "platform/files.h"
 
+#include "platform/app_folders.h"
+
 #include "support/script_files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -44,17 +50,10 @@ bool IsWholeVersion(const QByteArray& bytes)
 TEST_F(FilesTest, AWriteThatFailsSaysWhyAndLeavesTheOldFileAndNoScraps)
 {
     const QByteArray bytes(1000, 'x');
-    // Permissions do not hold back root, but an immutable folder does.
-    const int closedError = geteuid() == 0 ? EPERM : EACCES;
     const std::vector<std::tuple<const char*, QString, std::function<Result<void>()>>> failures = {
         {"a full disk", std::strerror(EFBIG),
          [&] {
              const FullDisk full(100);
-             return WriteFile(path, bytes);
-         }},
-        {"a folder that may not be written to", std::strerror(closedError),
-         [&] {
-             const ClosedFolder closed(folder.path());
              return WriteFile(path, bytes);
          }},
         {"a missing folder", std::strerror(ENOENT),
@@ -95,6 +94,30 @@ QByteArray AccessList()
 bool SetAttribute(const QString& path, const char* name, const QByteArray& value)
 {
     return setxattr(QFile::encodeName(path).constData(), name, value.constData(), value.size(), 0) == 0;
+}
+
+/// Lets the program take connections on the low ports, in the form that the system keeps it.
+QByteArray Capability()
+{
+    constexpr quint32 Revision2Effective = 0x02000001;
+    constexpr quint32 BindService = 1U << 10;
+    QByteArray bytes;
+    for (const quint32 word : {Revision2Effective, BindService, 0U, 0U, 0U}) {
+        const quint32 stored = qToLittleEndian(word);
+        bytes.append(reinterpret_cast<const char*>(&stored), sizeof stored);
+    }
+    return bytes;
+}
+
+bool SetFlags(const QString& path, int flags)
+{
+    const int file = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int now = 0;
+    const bool set = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &now) == 0 &&
+                     (now |= flags, ioctl(file, FS_IOC_SETFLAGS, &now) == 0);
+    if (file >= 0)
+        close(file);
+    return set;
 }
 
 void ChangeOwner(const QString& path, uid_t user, gid_t group, mode_t mode)
@@ -141,6 +164,16 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
          [](const QString&, const QString& path) {
              return SetAttribute(path, "system.posix_acl_access", AccessList());
          }},
+        {"set-user and set-group bits", false,
+         [](const QString&, const QString& path) {
+             return chmod(QFile::encodeName(path).constData(), 06775) == 0;
+         }},
+        {"a capability", true,
+         [](const QString&, const QString& path) {
+             return SetAttribute(path, "security.capability", Capability());
+         }},
+        {"flags that its owner may set", false,
+         [](const QString&, const QString& path) { return SetFlags(path, FS_NOATIME_FL | FS_NODUMP_FL); }},
         {"a symbolic link to it", false,
          [](const QString& folder, const QString& path) {
              return QFile::link(path, folder + "/pointer.mql");
@@ -175,7 +208,6 @@ TEST_F(FilesTest, AFileThatNobodyMayWriteIsRefusedAlsoToRoot)
     PutFile(path, "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     const FileKind before = KindOf(path);
-    EXPECT_FALSE(CanReplaceFile(path));
     EXPECT_EQ(WriteFile(path, "new").error().text, std::strerror(EACCES));
     EXPECT_EQ(BytesOf(path), "old");
     EXPECT_EQ(KindOf(path), before);
@@ -196,6 +228,26 @@ TEST_F(FilesTest, AWriteIntoTheFileItselfThatFailsPutsTheOldTextBack)
     EXPECT_EQ(KindOf(other).links, 2);
     EXPECT_EQ(BytesOf(usersOwn), "the user's own");
     EXPECT_THAT(entries(), testing::ElementsAre("other.mql", "show.mql", "show.mql.old"));
+}
+
+TEST_F(FilesTest, AWriteIntoTheFileItselfThatCannotPutTheOldTextBackSaysWhereItIs)
+{
+    const QByteArray old(1000, 'o');
+    PutFile(path, old);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(path + "2").constData()), 0);
+    std::optional<FullDisk> full;
+    const auto replaced = Replace(path, [&](QFileDevice& file) {
+        full.emplace(100);
+        return WriteAll(file, QByteArray(1000, 'n'));
+    });
+    full.reset();
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(replaced.error().left, Left::OldTextElsewhere);
+    EXPECT_EQ(replaced.error().oldText, path + ".old");
+    EXPECT_EQ(BytesOf(path + ".old"), old);
+    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+    ASSERT_EQ(cut.size(), 1U);
+    EXPECT_EQ(cut.front().oldText, path + ".old");
 }
 
 TEST_F(FilesTest, APipeIsNeitherReadNorReplaced)
@@ -241,6 +293,7 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
         std::uniform_int_distribution<qint64> moment(0, timer.nsecsElapsed() / 1500);
         std::mt19937 random(7);
         int changed = 0;
+        int namedBetween = 0;
         for (int round = 0; round < 200; ++round) {
             const QByteArray before = BytesOf(path);
             const pid_t saver = fork();
@@ -252,21 +305,150 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
             std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
             kill(saver, SIGKILL);
             waitpid(saver, nullptr, 0);
+            SCOPED_TRACE(testing::Message() << (twoNames ? "two names" : "one name") << ", round " << round);
             const QByteArray after = BytesOf(path);
+            // A copy of the old text is never left without a word, and one that is told of is whole.
+            const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+            ASSERT_EQ(QFileInfo::exists(backup), !cut.empty());
+            if (!cut.empty()) {
+                EXPECT_EQ(cut.front().oldText, backup);
+                ASSERT_TRUE(IsWholeVersion(BytesOf(backup)));
+            }
+            ASSERT_TRUE(IsWholeVersion(after) || !cut.empty());
+            // Between the two steps that give a new file its name, it has a name of its own.
+            const QString named = path + ".new";
+            const QStringList beside = entries().filter(QRegularExpression(R"(^show\.mql\.(old|new)$)"));
+            ASSERT_EQ(entries().size() - beside.size(), twoNames ? 2 : 1)
+                << entries().join(", ").toStdString();
+            if (QFileInfo::exists(named)) {
+                EXPECT_TRUE(IsWholeVersion(BytesOf(named)));
+                ++namedBetween;
+            }
             const QByteArray kept = IsWholeVersion(after) ? after : BytesOf(backup);
-            ASSERT_TRUE(IsWholeVersion(kept)) << (twoNames ? "two names" : "one name") << ", round " << round;
             changed += kept != before;
             // As the user would, when a text beside the file is all that is whole.
             PutFile(path, kept);
             QFile::remove(backup);
+            QFile::remove(named);
         }
         // The saver never rests, so every kill falls within some save; but one that falls before the first
         // save has begun tells nothing. A loaded machine may finish a save before nearly every kill, which is
         // as good.
         EXPECT_GT(changed, 10) << (twoNames ? "two names" : "one name");
+        if (!twoNames)
+            std::cout << namedBetween << " of 200 kills fell between the two steps that name a new file\n";
         for (const QString& name : entries())
             QFile::remove(folder.filePath(name));
     }
+}
+
+TEST(Files, ALinkIsFollowedAsTheSystemFollowsIt)
+{
+    // home/subs leads to home/data/project/subs, and the links in it lead from there.
+    const QTemporaryDir home;
+    const QDir at(home.path());
+    ASSERT_TRUE(at.mkpath("data/project/subs") && at.mkpath("data/project/shared") && at.mkpath("shared"));
+    ASSERT_TRUE(QFile::link("data/project/subs", at.filePath("subs")));
+    const QString named = PutFile(at.filePath("data/project/shared/episode.mql"), "old");
+    const QString unrelated = PutFile(at.filePath("shared/episode.mql"), "unrelated");
+    for (const char* link : {"current.mql", "next.mql"}) {
+        const QByteArray leadsTo =
+            link == QByteArray("current.mql") ? "../shared/episode.mql" : "../shared/next.mql";
+        ASSERT_EQ(symlink(leadsTo.constData(), QFile::encodeName(at.filePath("subs/") + link).constData()),
+                  0);
+    }
+    const std::vector<std::tuple<const char*, QString>> cases = {
+        {"a link to a file", named},
+        {"a link to a file that is not there yet", at.filePath("data/project/shared/next.mql")},
+    };
+    for (const auto& [situation, file] : cases) {
+        SCOPED_TRACE(situation);
+        const QString path = at.filePath(file == named ? "subs/current.mql" : "subs/next.mql");
+        EXPECT_EQ(ResolvedPath(path), QFileInfo(file).absoluteFilePath());
+        ASSERT_TRUE(WriteFile(path, "new"));
+        EXPECT_EQ(BytesOf(file), "new");
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+    }
+    EXPECT_EQ(BytesOf(unrelated), "unrelated");
+    EXPECT_FALSE(QFileInfo::exists(at.filePath("shared/next.mql")));
+    EXPECT_THAT(QDir(at.filePath("data/project/shared")).entryList(QDir::Files),
+                testing::UnorderedElementsAre("episode.mql", "next.mql"));
+}
+
+TEST_F(FilesTest, EveryNameThatTheSystemAllowsIsSaved)
+{
+    const QString japanese = QString(82, QChar(0x5B57)) + ".mql";
+    ASSERT_EQ(QFile::encodeName(japanese).size(), 250);
+    for (const QString& name : {QString(246, u'a') + ".mql", japanese, QString(251, u'b') + ".mql"}) {
+        // One of two names is written in place, with its old text beside it.
+        for (const bool twoNames : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << name.size() << " characters, " << (twoNames ? "two names" : "one"));
+            const QString file = PutFile(folder.filePath(name), "old");
+            if (twoNames) {
+                ASSERT_EQ(link(QFile::encodeName(file).constData(),
+                               QFile::encodeName(folder.filePath("other.mql")).constData()),
+                          0);
+            }
+            const QStringList before = entries();
+            ASSERT_TRUE(WriteFile(file, "new"));
+            EXPECT_EQ(BytesOf(file), "new");
+            EXPECT_EQ(entries(), before);
+            for (const QString& entry : entries())
+                QFile::remove(folder.filePath(entry));
+        }
+    }
+}
+
+TEST(Files, AFileInAFolderWhereNothingCanBeMadeIsSavedInPlace)
+{
+    // Root passes over the mode of a folder, but not over an immutable one.
+    const bool root = geteuid() == 0;
+    const QTemporaryDir folder;
+    const QTemporaryDir data;
+    const QString path = PutFile(folder.filePath("show.mql"), "old");
+    if (root) {
+        ChangeOwner(data.path(), OrdinaryUser(), OrdinaryUser(), 0700);
+        ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
+        ChangeOwner(folder.path(), OrdinaryUser(), OrdinaryUser(), 0555);
+    }
+    const auto save = [&] {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const QString oldTexts = UserDataDir() + "old texts";
+        return WriteFile(path, "new").has_value() && BytesOf(path) == "new" && QDir(oldTexts).isEmpty() &&
+               TakeCutShortWrites().empty();
+    };
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_TRUE(AsOrdinaryUser(save)) << "by the folder's mode";
+    if (root) {
+        PutFile(path, "old");
+        const ClosedFolder closed(folder.path());
+        EXPECT_TRUE(save()) << "in an immutable folder";
+        qunsetenv("XDG_DATA_HOME");
+    }
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("show.mql"));
+}
+
+TEST_F(FilesTest, WhileAFileIsWrittenInPlaceItsReadersMayReadTheCopyOfItsOldText)
+{
+    if (!CanGiveFilesAway())
+        GTEST_SKIP() << "Only root may save another user's file";
+    PutFile(path, "old");
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(path + "2").constData()), 0);
+    ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0640);
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeOther));
+    const QString copy = path + ".old";
+    ASSERT_TRUE(ReplaceFile(path, [&](QFileDevice& file) {
+        EXPECT_EQ(KindOf(copy).owner, OrdinaryUser());
+        EXPECT_EQ(KindOf(copy).mode, 0640U);
+        EXPECT_TRUE(AsOrdinaryUser([&] { return BytesOf(copy) == "old"; }));
+        // Under way, and so not cut short.
+        EXPECT_TRUE(TakeCutShortWrites().empty());
+        return WriteAll(file, "new");
+    }));
+    EXPECT_EQ(BytesOf(path), "new");
+    EXPECT_FALSE(QFileInfo::exists(copy));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ QStringList Rows(const std::vector<EventRow>& events)
 void PrintTo(const FileKind& kind, std::ostream* out)
 {
     *out << "owner " << kind.owner << ", group " << kind.group << ", mode " << std::oct << kind.mode
-         << std::dec << ", " << kind.links << " links";
+         << std::dec << ", " << kind.links << " links, flags " << std::hex << kind.flags << std::dec;
     for (const auto& [name, value] : kind.attributes)
         *out << ", " << name.toStdString() << '=' << value.toHex().toStdString();
 }
@@ -95,6 +95,12 @@ FileKind KindOf(const QString& path)
             getxattr(native.constData(), name.constData(), value.data(), value.size());
             kind.attributes[name] = value;
         }
+    constexpr int LetteredFlags = 0xff;
+    if (const int file = open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); file >= 0) {
+        if (ioctl(file, FS_IOC_GETFLAGS, &kind.flags) == 0)
+            kind.flags &= LetteredFlags;
+        close(file);
+    }
     return kind;
 }
 
@@ -172,6 +178,21 @@ void ClosedFolder::setImmutable(bool immutable) const
 bool CanGiveFilesAway()
 {
     return geteuid() == 0;
+}
+
+void CutShortInPlace(const QString& path, const QByteArray& part)
+{
+    const pid_t saver = fork();
+    if (saver == 0) {
+        (void)ReplaceFile(path, [&](QFileDevice& file) {
+            (void)WriteAll(file, part);
+            raise(SIGKILL);
+            return Result<void>{};
+        });
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_TRUE(saver > 0 && waitpid(saver, &status, 0) == saver && WIFSIGNALED(status));
 }
 
 uint OrdinaryUser()

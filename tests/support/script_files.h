@@ -32,6 +32,7 @@ struct FileKind {
     mode_t mode = 0;
     nlink_t links = 0;
     std::map<QByteArray, QByteArray> attributes;
+    int flags = 0; ///< Those that chattr shows by a letter of its own.
 
     bool operator==(const FileKind&) const = default;
     friend void PrintTo(const FileKind& kind, std::ostream* out);
@@ -90,6 +91,10 @@ private:
 /// whatever it likes, so a file that cannot be read needs another user. Root makes the user a member of the
 /// groups too.
 [[nodiscard]] bool AsOrdinaryUser(const std::function<bool()>& check, const std::vector<gid_t>& groups = {});
+
+/// Stops, as a kill would, a process that was writing this part of a new text into the file itself, which has
+/// another name so that it is written in place.
+void CutShortInPlace(const QString& path, const QByteArray& part);
 
 /// Who AsOrdinaryUser runs as, and whether files can be given to others, as only root may.
 [[nodiscard]] uint OrdinaryUser();

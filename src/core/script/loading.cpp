@@ -8,7 +8,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -116,6 +118,22 @@ void StartNewScript(Script& script, const Settings& settings)
     script.replace({.header = {.ScriptCollisions = settings.ReverseCollisions}});
 }
 
+Failure CutShortNotice(const CutShortWrite& write)
+{
+    return {"A save of " + write.file +
+                " was cut short, and the file may hold only part of the new text.\rIts old text is kept in " +
+                write.oldText,
+            "Save cut short"};
+}
+
+Notices CutShortNotices(const QString& path)
+{
+    Notices notices;
+    for (const CutShortWrite& write : TakeCutShortWrites(path))
+        notices.push_back(CutShortNotice(write));
+    return notices;
+}
+
 Result<Notices> ScriptLoader::open(const QString& path) const
 {
     // Taken before reading, so that a change made while the file is read shows as one.
@@ -123,7 +141,8 @@ Result<Notices> ScriptLoader::open(const QString& path) const
     auto reading = ReadScriptFile(path, {settings, progress});
     if (!reading)
         return Fail(reading.error());
-    Notices notices = NoticesOf(*reading);
+    Notices notices = CutShortNotices(path);
+    std::ranges::move(NoticesOf(*reading), std::back_inserter(notices));
     Install(*reading, settings, folders, notices);
     script.replace(std::move(reading->contents), path);
     script.noteFileStamp(stamp);
@@ -139,7 +158,9 @@ Result<Notices> ScriptLoader::importText(const QString& path) const
     if (!reading)
         return Fail(reading.error());
     script.replace(std::move(reading->contents), path);
-    return NoticesOf(*reading);
+    Notices notices = CutShortNotices(path);
+    std::ranges::move(NoticesOf(*reading), std::back_inserter(notices));
+    return notices;
 }
 
 Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart) const
@@ -150,7 +171,8 @@ Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart
     ScriptContents& inserted = reading->contents;
     if (const auto moved = MoveToStartAt(inserted.events, insertStart); !moved)
         return Fail(moved.error());
-    Notices notices = NoticesOf(*reading);
+    Notices notices = CutShortNotices(path);
+    std::ranges::move(NoticesOf(*reading), std::back_inserter(notices));
     Install(*reading, settings, folders, notices);
 
     std::vector<StyleDef> styles = script.ScriptStyles();

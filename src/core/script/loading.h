@@ -3,6 +3,7 @@
 #include "core/document/script.h"
 #include "core/script/reading.h"
 #include "platform/app_folders.h"
+#include "platform/files.h"
 
 // From a file to the open script.
 
@@ -27,6 +28,13 @@ void StartNewScript(Script& script, const Settings& settings);
 
 /// What the user is to be told of a script that was loaded or inserted all the same.
 using Notices = std::vector<Failure>;
+
+/// That a save into the file itself was cut short, and where the old text is.
+[[nodiscard]] Failure CutShortNotice(const CutShortWrite& write);
+
+/// Those of the saves into the file at the path that were cut short, or of every file without one; each is
+/// told once.
+[[nodiscard]] Notices CutShortNotices(const QString& path = {});
 
 /// Brings files of the own formats and of plain text into the script. A failure leaves it as it was.
 struct ScriptLoader {

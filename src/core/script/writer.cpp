@@ -140,17 +140,33 @@ QString FormatScript(const ScriptContents& script, const Settings& settings, con
     return text;
 }
 
-Result<void> SaveScript(const QString& path, const ScriptContents& script, const Settings& settings,
-                        const AppFolders& folders, Progress& progress)
+Result<std::optional<FileStamp>> SaveScript(const QString& path, const ScriptContents& script,
+                                            const Settings& settings, const AppFolders& folders,
+                                            Progress& progress)
 {
-    return SaveBytes(path, EncodeText(FormatScript(script, settings, folders, progress), script.encoding));
+    const QByteArray bytes = EncodeText(FormatScript(script, settings, folders, progress), script.encoding);
+    return SaveBytes(path, bytes).map([&] { return StampOf(path, bytes); });
 }
 
 Result<void> SaveBytes(const QString& path, QByteArrayView bytes)
 {
-    return WriteFile(path, bytes).map_error([&](const Failure& reason) {
-        const QString what = CanReplaceFile(path) ? "The file could not be written, and is as it was before"
-                                                  : "Cannot Save - Bad Filename";
-        return Failure{what + "\r\r" + path + u'\r' + reason.text, "Cannot save"};
-    });
+    return Replace(path, [&](QFileDevice& file) { return WriteAll(file, bytes); })
+        .map_error([&](const ReplaceFailure& failure) {
+            QString what;
+            switch (failure.left) {
+            case Left::Untouched:
+                what = "Cannot Save - Bad Filename";
+                break;
+            case Left::AsItWas:
+                what = "The file could not be written, and is as it was before";
+                break;
+            case Left::OldTextElsewhere:
+                what =
+                    "The file could not be written, and may hold only part of the new text. Its old text is "
+                    "kept in " +
+                    failure.oldText;
+                break;
+            }
+            return Failure{what + "\r\r" + path + u'\r' + failure.reason, "Cannot save"};
+        });
 }

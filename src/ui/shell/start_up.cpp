@@ -134,6 +134,8 @@ int RunProgram(const QStringList& arguments)
         new AfterTheSplash(*window.windowHandle(), [&] {
             if (settingsNotice)
                 ShowError(&window, *settingsNotice);
+            for (const Failure& notice : CutShortNotices())
+                ShowError(&window, notice);
             window.beginWork(CommandLinePath(arguments));
         });
     });

@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <unistd.h>
 
 #include <functional>
 
@@ -546,6 +548,80 @@ TEST_F(FileCommands, NothingWritesOverWhatAnotherProgramWroteIntoTheScriptUnaske
     dialogs.expectMessage(copy + " was changed by another program", QMessageBox::No);
     choose("mnuSave");
     EXPECT_EQ(BytesOf(copy), "theirs");
+}
+
+TEST_F(FileCommands, AsksAboutAnotherProgramOnlyWhenTheFileHoldsOtherBytes)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    settings.DefaultCredits.CredGroup = "Us";
+    open();
+    openFile(path);
+    const auto renameOver = [&](const QByteArray& bytes) {
+        const QString other = PutFile(path + ".new", bytes);
+        ASSERT_EQ(rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> sameBytes = {
+        {"a save in place that failed on a full disk and put the old text back",
+         [&] {
+             ASSERT_EQ(
+                 link(QFile::encodeName(path).constData(), QFile::encodeName(file("other.mql")).constData()),
+                 0);
+             const FullDisk full(BytesOf(path).size() + 1);
+             dialogs.expectMessage("The file could not be written, and is as it was before");
+             choose("mnuSave");
+             ASSERT_EQ(BytesOf(path), OneEvent);
+         }},
+        {"touched",
+         [&] {
+             QFile touched(path);
+             ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                                             QFileDevice::FileModificationTime));
+         }},
+        {"the same bytes written in place",
+         [&] {
+             const QByteArray bytes = BytesOf(path);
+             QFile same(path);
+             ASSERT_TRUE(same.open(QIODevice::WriteOnly));
+             ASSERT_EQ(same.write(bytes), bytes.size());
+         }},
+        {"a copy of the same bytes renamed over it", [&] { renameOver(BytesOf(path)); }},
+        {"its mode changed",
+         [&] { ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)); }},
+    };
+    for (const auto& [situation, change] : sameBytes) {
+        SCOPED_TRACE(situation);
+        change();
+        script.markChanged();
+        choose("mnuSave");
+        EXPECT_FALSE(script.ScriptChanged());
+    }
+
+    // Replaced by a link to another file: the question names the file that Yes writes.
+    const QString other = QFileInfo(PutFile(file("theirs.mql"), "theirs")).canonicalFilePath();
+    ASSERT_TRUE(QFile::remove(path) && QFile::link(other, path));
+    script.markChanged();
+    dialogs.expectMessage(path + " (a link to " + other + ") was changed by another program",
+                          QMessageBox::Yes);
+    choose("mnuSave");
+    EXPECT_TRUE(BytesOf(other).contains("Read !") && QFileInfo(path).isSymLink());
+}
+
+TEST_F(FileCommands, OpeningAFileWhoseSaveWasCutShortSaysWhereItsOldTextIs)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    ASSERT_EQ(link(QFile::encodeName(path).constData(), QFile::encodeName(file("other.mql")).constData()), 0);
+    CutShortInPlace(path, "[Script Info]\r\n");
+    open();
+    dialogs.expectFileDialog(path);
+    dialogs.expectMessage("A save of " + path +
+                          " was cut short, and the file may hold only part of the new "
+                          "text.\nIts old text is kept in " +
+                          path + ".old");
+    choose("mnuOpen");
+    EXPECT_EQ(BytesOf(path + ".old"), OneEvent);
+    // Told once.
+    openFile(path);
 }
 
 TEST_F(FileCommands, SavingOffersTheCreditsByWhoseScriptItIs)
