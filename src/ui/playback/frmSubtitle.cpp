@@ -68,7 +68,7 @@ void frmSubtitle::keyPressEvent(QKeyEvent* event)
 {
     // The key that cleared the start prompt may still be held, and must not start the clock.
     if (!event->isAutoRepeat() || run_.state() != PlayState::Waiting)
-        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event));
+        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event), event->isAutoRepeat());
 }
 
 void frmSubtitle::keyReleaseEvent(QKeyEvent* event)

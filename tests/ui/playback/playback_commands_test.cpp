@@ -3,6 +3,7 @@
 #include "support/virtual_joystick.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,31 @@ TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
         EXPECT_EQ(script.row(0).End.value(), answer == QMessageBox::Yes ? 70 : 200);
         EXPECT_EQ(script.ScriptChanged(), answer == QMessageBox::Yes);
     }
+}
+
+TEST_F(PlaybackMenu, AHeldSpaceTimesOneLine)
+{
+    settings.PlayPrevTF = true;
+    settings.SpaceTiming = false;
+    open({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)});
+    QWidget& screen = start("mnuEditPlay");
+    const auto after = [&](std::chrono::milliseconds time) {
+        clock->advance(time);
+        // Long enough for the tick, which moves the preview on to the next line.
+        QTest::qWait(30);
+    };
+    after(std::chrono::milliseconds(500));
+    QTest::keyPress(&screen, Qt::Key_Space);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        after(std::chrono::milliseconds(40));
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(&screen, &repeated);
+    }
+    QTest::keyRelease(&screen, Qt::Key_Space);
+    dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
+    Press(Qt::Key_Escape);
+    waitForEditor();
+    EXPECT_THAT(Cells(script, Column::Start), testing::ElementsAre("0:00:00.70", "0:00:03.00", "0:00:05.00"));
 }
 
 TEST_F(PlaybackMenu, ALineTypedIntoAnEmptyScriptIsPlayed)
