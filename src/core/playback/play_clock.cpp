@@ -13,7 +13,7 @@ constexpr double TimeLimit = 100.0 * OneHour;
 
 PlayClock::PlayClock(const Clock& clock, double speed, Hundredths startOffset)
     : clock_(clock),
-      ClockSpeed_(std::max(speed, MinSpeed)),
+      ClockSpeed_(std::max(EffectiveSpeed(speed), MinSpeed)),
       StartOffset_(startOffset),
       StartTick_(clock.now()),
       PauseTick_(StartTick_)
@@ -24,7 +24,7 @@ Hundredths PlayClock::PlayTime() const
 {
     const double elapsed =
         RoundToLong(static_cast<double>((tick() - StartTick_).count()) / Hundredth.count());
-    const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / 100;
+    const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / RealTimeSpeed;
     return RoundHalfEven(std::clamp(time, -TimeLimit, TimeLimit));
 }
 
