@@ -20,10 +20,10 @@ PlayClock::PlayClock(const Clock& clock, double speed, Hundredths startOffset)
 {
 }
 
-Hundredths PlayClock::PlayTime() const
+Hundredths PlayClock::PlayTime(std::chrono::milliseconds ago) const
 {
     const double elapsed =
-        RoundToLong(static_cast<double>((tick() - StartTick_).count()) / Hundredth.count());
+        RoundToLong(static_cast<double>((tick() - ago - StartTick_).count()) / Hundredth.count());
     const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / RealTimeSpeed;
     return RoundHalfEven(std::clamp(time, -TimeLimit, TimeLimit));
 }

@@ -16,7 +16,10 @@ public:
     /// the speed.
     PlayClock(const Clock& clock, double speed, Hundredths startOffset);
 
-    [[nodiscard]] Hundredths PlayTime() const;
+    [[nodiscard]] Hundredths PlayTime() const { return PlayTime(std::chrono::milliseconds{}); }
+
+    /// As it was this long ago.
+    [[nodiscard]] Hundredths PlayTime(std::chrono::milliseconds ago) const;
     [[nodiscard]] double ClockSpeed() const { return ClockSpeed_; }
     [[nodiscard]] Hundredths ClockShift() const { return ClockShift_; }
 

@@ -118,10 +118,10 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool au
     afterInput(mouse);
 }
 
-void PlaybackRun::Form_KeyUp(int key)
+void PlaybackRun::Form_KeyUp(int key, std::chrono::milliseconds ago)
 {
     if (state_ == PlayState::Running)
-        timing_.keyUp(key);
+        timing_.keyUp(key, run_.clock.PlayTime(ago));
 }
 
 void PlaybackRun::Form_MouseDown(QPoint pointer)

@@ -82,13 +82,13 @@ void TimingKeys::keyDown(int key, bool autoRepeat)
     run_.PlaybackChanged = true;
 }
 
-void TimingKeys::keyUp(int key)
+void TimingKeys::keyUp(int key, Hundredths time)
 {
     pressedOn_.erase(key);
     if (key == Vk::Space)
-        spaceUp(run_.clock.PlayTime());
+        spaceUp(time);
     else if (key == Vk::Enter && EnterDownTime_)
-        enterUp(run_.clock.PlayTime());
+        enterUp(time);
 }
 
 void TimingKeys::followClock(Hundredths time)

@@ -16,7 +16,8 @@ public:
     /// A key that the system repeats while it is held goes on acting on the line it was first pressed on,
     /// though the preview may have moved on meanwhile.
     void keyDown(int key, bool autoRepeat = false);
-    void keyUp(int key);
+    /// At this time of the script.
+    void keyUp(int key, Hundredths time);
 
     /// Once a tick, before items are shown: while Space is held the current item starts now.
     void followClock(Hundredths time);

@@ -60,29 +60,44 @@ TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
     }
 }
 
-TEST_F(PlaybackMenu, AHeldSpaceTimesOneLine)
+TEST_F(PlaybackMenu, AHeldSpaceTimesOneLineInEitherSetting)
 {
     settings.PlayPrevTF = true;
-    settings.SpaceTiming = false;
     open({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)});
-    QWidget& screen = start("mnuEditPlay");
-    const auto after = [&](std::chrono::milliseconds time) {
-        clock->advance(time);
-        // Long enough for the tick, which moves the preview on to the next line.
-        QTest::qWait(30);
-    };
-    after(std::chrono::milliseconds(500));
-    QTest::keyPress(&screen, Qt::Key_Space);
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        after(std::chrono::milliseconds(40));
-        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-        QApplication::sendEvent(&screen, &repeated);
+    for (const bool spaceUpSetsStart : {false, true}) {
+        settings.SpaceTiming = spaceUpSetsStart;
+        QWidget& screen = start("mnuEditPlay");
+        quint64 moment = 1000;
+        const auto send = [&](QEvent::Type type, bool marked) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", marked);
+            event.setTimestamp(moment);
+            QApplication::sendEvent(&screen, &event);
+        };
+        const auto after = [&](int milliseconds) {
+            clock->advance(std::chrono::milliseconds(milliseconds));
+            moment += milliseconds;
+            // Long enough for the tick, which moves the preview on to the next line.
+            QTest::qWait(30);
+        };
+        after(500);
+        send(QEvent::KeyPress, false);
+        // The window system marks some repeats, and leaves others as a release and a press of one moment.
+        for (int repeat = 0; repeat < 6; ++repeat) {
+            after(40);
+            send(QEvent::KeyRelease, repeat % 2 == 0);
+            send(QEvent::KeyPress, repeat % 2 == 0);
+        }
+        after(40);
+        send(QEvent::KeyRelease, false);
+        dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
+        Press(Qt::Key_Escape);
+        waitForEditor();
+        EXPECT_THAT(
+            Cells(script, Column::Start),
+            testing::ElementsAre(spaceUpSetsStart ? "0:00:00.78" : "0:00:00.74", "0:00:03.00", "0:00:05.00"))
+            << "up sets start " << spaceUpSetsStart;
+        script.undo();
     }
-    QTest::keyRelease(&screen, Qt::Key_Space);
-    dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
-    Press(Qt::Key_Escape);
-    waitForEditor();
-    EXPECT_THAT(Cells(script, Column::Start), testing::ElementsAre("0:00:00.70", "0:00:03.00", "0:00:05.00"));
 }
 
 TEST_F(PlaybackMenu, ALineTypedIntoAnEmptyScriptIsPlayed)
