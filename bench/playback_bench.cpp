@@ -51,7 +51,7 @@ struct Show : PlayedScript {
     {
         Load(script, std::move(events));
         prepare(mode);
-        window = std::make_unique<frmSubtitle>(*run, QApplication::primaryScreen());
+        window = std::make_unique<frmSubtitle>(*run, QApplication::primaryScreen(), *devices.clock);
         window->resize(FullHd);
         window->show();
         std::ignore = QTest::qWaitForWindowExposed(window.get());

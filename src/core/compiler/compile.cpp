@@ -74,8 +74,8 @@ bool WaitsForAudio(const PlayItem& item)
 
 Hundredths StartOffsetOf(const Script& script, int row)
 {
-    const double speed = script.header().ClockSpeed;
-    return speed > 0 ? RoundToLong(script.row(row).Start.value() * 100.0 / speed) : 0;
+    return RoundToLong(script.row(row).Start.value() * RealTimeSpeed /
+                       EffectiveSpeed(script.header().ClockSpeed));
 }
 
 } // namespace

@@ -16,6 +16,16 @@ struct WavEntry {
     bool operator==(const WavEntry&) const = default;
 };
 
+/// Of a script's clock, in percent.
+inline constexpr double RealTimeSpeed = 100;
+
+/// The speed at which a stored or typed `ClockSpeed` runs. A Timer of 0, which is what a blank one reads as,
+/// is real time, and so is one below it, at which no clock can run.
+[[nodiscard]] constexpr double EffectiveSpeed(double speed)
+{
+    return speed > 0 ? speed : RealTimeSpeed;
+}
+
 /// What a script says about itself.
 struct ScriptHeader {
     QString Title;
@@ -28,8 +38,8 @@ struct ScriptHeader {
     QString ScriptUpdatedBy;
     QString UpdateDetails;
 
-    bool ScriptCollisions = false; ///< Reverse: earlier lines make room for later ones.
-    double ClockSpeed = 100;       ///< Percent.
+    bool ScriptCollisions = false;     ///< Reverse: earlier lines make room for later ones.
+    double ClockSpeed = RealTimeSpeed; ///< As stored: read it through EffectiveSpeed.
 
     std::vector<WavEntry> WavList;
     std::optional<int> CurrentWav; ///< Index into WavList.

@@ -40,6 +40,7 @@ const QImage& Caption::show(const QString& text, const QColor& colour, int width
 
     image_ = FilledSurface({std::max(metrics.horizontalAdvance(shown), 1), metrics.height()}, ground_);
     QPainter painter(&image_);
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(font_);
     painter.setPen(colour);
     painter.drawText(0, metrics.ascent(), shown);
@@ -58,6 +59,15 @@ QString FittingText(const QString& text, const QFontMetrics& metrics, int width)
     const auto beyond = std::ranges::partition_point(
         ends, [&](qsizetype end) { return metrics.horizontalAdvance(text.left(end)) <= width; });
     return beyond == ends.begin() ? QString() : text.left(*(beyond - 1));
+}
+
+QString LeftCharacters(const QString& text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(units);
+    return text.left(characters.isAtBoundary() ? units : characters.toPreviousBoundary());
 }
 
 QFont CaptionFont(const QString& family, int points, bool bold, double scale)

@@ -5,7 +5,8 @@
 #include <QFontMetrics>
 #include <QImage>
 
-/// A line of text on an opaque ground, drawn again only when it changes.
+/// A line of text on an opaque ground, drawn again only when it changes. It reads from the left whatever the
+/// direction of its text, so that what begins it stays in front of a right-to-left text.
 class Caption {
 public:
     /// Shows no more of a text than its whole characters that fit in `maxWidth`.
@@ -27,6 +28,9 @@ private:
 
 /// The text up to its last whole character that fits in the width.
 [[nodiscard]] QString FittingText(const QString& text, const QFontMetrics& metrics, int width);
+
+/// The text up to its last whole character within this many code units.
+[[nodiscard]] QString LeftCharacters(const QString& text, qsizetype units);
 
 /// A hard-edged font for the readouts and the help line, `scale` times the size asked for.
 [[nodiscard]] QFont CaptionFont(const QString& family, int points, bool bold, double scale = 1);

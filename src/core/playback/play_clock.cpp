@@ -13,18 +13,18 @@ constexpr double TimeLimit = 100.0 * OneHour;
 
 PlayClock::PlayClock(const Clock& clock, double speed, Hundredths startOffset)
     : clock_(clock),
-      ClockSpeed_(std::max(speed, MinSpeed)),
+      ClockSpeed_(std::max(EffectiveSpeed(speed), MinSpeed)),
       StartOffset_(startOffset),
       StartTick_(clock.now()),
       PauseTick_(StartTick_)
 {
 }
 
-Hundredths PlayClock::PlayTime() const
+Hundredths PlayClock::PlayTime(std::chrono::milliseconds ago) const
 {
     const double elapsed =
-        RoundToLong(static_cast<double>((tick() - StartTick_).count()) / Hundredth.count());
-    const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / 100;
+        RoundToLong(static_cast<double>((tick() - ago - StartTick_).count()) / Hundredth.count());
+    const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / RealTimeSpeed;
     return RoundHalfEven(std::clamp(time, -TimeLimit, TimeLimit));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/time_text.h"
+#include "core/document/script_contents.h"
 #include "platform/clock.h"
 
 #include <optional>
@@ -11,10 +12,14 @@ class PlayClock {
 public:
     static constexpr double MinSpeed = 0.0001;
 
-    /// `speed` is in percent; `startOffset` is the time to start from, divided by the speed.
+    /// `speed` is in percent, as the script stores it; `startOffset` is the time to start from, divided by
+    /// the speed.
     PlayClock(const Clock& clock, double speed, Hundredths startOffset);
 
-    [[nodiscard]] Hundredths PlayTime() const;
+    [[nodiscard]] Hundredths PlayTime() const { return PlayTime(std::chrono::milliseconds{}); }
+
+    /// As it was this long ago.
+    [[nodiscard]] Hundredths PlayTime(std::chrono::milliseconds ago) const;
     [[nodiscard]] double ClockSpeed() const { return ClockSpeed_; }
     [[nodiscard]] Hundredths ClockShift() const { return ClockShift_; }
 

@@ -92,7 +92,7 @@ void PlaybackRun::Timer1_Timer()
         Timer1.start(pacer_.untilNextPass(run_.stage.Animating()));
 }
 
-void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
     if (state_ == PlayState::Waiting) {
         monitor_.stop();
@@ -110,7 +110,7 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     else if (key == 'P')
         pauseKey();
     else if (mode_ == PlayMode::Edit && state_ == PlayState::Running)
-        timing_.keyDown(key);
+        timing_.keyDown(key, autoRepeat);
     else
         placing_.keyDown(key, ctrl);
     if (!placing_.busy())
@@ -118,10 +118,10 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
     afterInput(mouse);
 }
 
-void PlaybackRun::Form_KeyUp(int key)
+void PlaybackRun::Form_KeyUp(int key, std::chrono::milliseconds ago)
 {
     if (state_ == PlayState::Running)
-        timing_.keyUp(key);
+        timing_.keyUp(key, run_.clock.PlayTime(ago));
 }
 
 void PlaybackRun::Form_MouseDown(QPoint pointer)

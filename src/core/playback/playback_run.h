@@ -45,9 +45,11 @@ public:
     /// One pass: brings the screen up to the clock. The run's own timer calls this.
     void Timer1_Timer();
 
-    /// Keys are virtual-key codes, and the pointer is in pixels of the frame.
-    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers = {});
-    void Form_KeyUp(int key);
+    /// Keys are virtual-key codes, and the pointer is in pixels of the frame. `autoRepeat` tells a press that
+    /// the system repeats while the key is held from the press that began the hold.
+    void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false);
+    /// The key was let go `ago`.
+    void Form_KeyUp(int key, std::chrono::milliseconds ago = {});
     void Form_MouseDown(QPoint pointer);
     void Form_MouseMove(QPoint pointer);
     void Form_MouseUp();

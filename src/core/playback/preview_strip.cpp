@@ -18,7 +18,8 @@ constexpr qsizetype MaxCharacters = 200;
 
 QString PreviewText(const PlayItem& item)
 {
-    return (item.Kind == EventType::Dialogue ? item.Layout.oneLine() : item.Text).left(MaxCharacters);
+    return LeftCharacters(item.Kind == EventType::Dialogue ? item.Layout.oneLine() : item.Text,
+                          MaxCharacters);
 }
 
 } // namespace
@@ -84,15 +85,17 @@ void PreviewStrip::drawComing(std::vector<Blit>& frame, QPoint at, Hundredths ti
     coming_ = std::move(shown);
 }
 
-void PreviewStrip::drawFrame(std::vector<Blit>& frame, QPoint at, const QColor& colour)
+void PreviewStrip::drawFrame(std::vector<Blit>& frame, const QRect& box, const QColor& colour)
 {
-    const QSize size = ground_.size();
-    if (frameLines_[0].isNull() || frameLines_[0].pixelColor(0, 0) != colour)
-        frameLines_ = {FilledSurface({size.width(), 1}, colour), FilledSurface({1, size.height()}, colour)};
-    for (const QPoint corner : {QPoint(0, 0), QPoint(0, size.height() - 1)})
-        frame.push_back({frameLines_[0], at + corner});
-    for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0)})
-        frame.push_back({frameLines_[1], at + corner});
+    if (box.isEmpty())
+        return;
+    if (frameLines_[0].width() != box.width() || frameLines_[1].height() != box.height() ||
+        frameLines_[0].pixelColor(0, 0) != colour)
+        frameLines_ = {FilledSurface({box.width(), 1}, colour), FilledSurface({1, box.height()}, colour)};
+    for (const QPoint corner : {box.topLeft(), box.bottomLeft()})
+        frame.push_back({frameLines_[0], corner});
+    for (const QPoint corner : {box.topLeft(), box.topRight()})
+        frame.push_back({frameLines_[1], corner});
 }
 
 void PreviewStrip::addText(std::vector<Blit>& frame, Blit blit) const

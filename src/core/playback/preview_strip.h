@@ -24,8 +24,8 @@ public:
     /// subtitle than its letters. No more of it than `room`, the width left in the frame, is shown.
     void draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour, int room);
 
-    /// Adds a line one pixel wide round the edge of the strip.
-    void drawFrame(std::vector<Blit>& frame, QPoint at, const QColor& colour);
+    /// Adds a line one pixel wide round the edge of `box`, which is as much of the strip as is on the frame.
+    void drawFrame(std::vector<Blit>& frame, const QRect& box, const QColor& colour);
 
     [[nodiscard]] QSize size() const { return ground_.size(); }
 

@@ -77,7 +77,8 @@ void Readouts::draw(std::vector<Blit>& frame, std::optional<Readout> highlighted
         if (entry.readout == Readout::Preview) {
             preview_.draw(frame, at, previewTime_, colour, room);
             if (framed)
-                preview_.drawFrame(frame, at, colour);
+                preview_.drawFrame(frame, QRect(at, preview_.size()) & QRect({}, run_.settings.playFrame()),
+                                   colour);
             continue;
         }
         Caption& caption = captions_[static_cast<size_t>(entry.readout)];

@@ -47,45 +47,48 @@ qint64 StartAt(PlayItem& item, Hundredths time)
 
 } // namespace
 
-void TimingKeys::keyDown(int key)
+void TimingKeys::keyDown(int key, bool autoRepeat)
 {
     const Hundredths now = run_.clock.PlayTime();
+    const int line = lineFor(key, autoRepeat);
     switch (key) {
     case 'M':
-        return toggleMark(item());
+        return toggleMark(itemAt(line));
     case 'N':
-        return toggleMark(item(Previous));
+        return toggleMark(itemAt(line + Previous));
     case Vk::Space:
-        return spaceDown(now);
+        return spaceDown(line, now);
     case Vk::Enter:
         if (held() || !item())
             return;
         EnterDownTime_ = now;
         break;
     case Vk::Tab:
-        if (PlayItem* previous = item(Previous))
+        if (PlayItem* previous = itemAt(line + Previous))
             previous->End = now;
         break;
     case 'Q':
-        if (PlayItem* current = item(); current && qint64{now} - current->Start >= run_.settings.MinDuration)
+        if (PlayItem* current = itemAt(line);
+            current && qint64{now} - current->Start >= run_.settings.MinDuration)
             current->End = now;
         break;
     default:
         const auto nudge = std::ranges::find(Nudges, key, &Nudge::key);
         if (nudge == Nudges.end())
             return;
-        if (PlayItem* nudged = item(nudge->item))
+        if (PlayItem* nudged = itemAt(line + nudge->item))
             Move(*nudged, nudge->start, nudge->end);
     }
     run_.PlaybackChanged = true;
 }
 
-void TimingKeys::keyUp(int key)
+void TimingKeys::keyUp(int key, Hundredths time)
 {
+    pressedOn_.erase(key);
     if (key == Vk::Space)
-        spaceUp(run_.clock.PlayTime());
+        spaceUp(time);
     else if (key == Vk::Enter && EnterDownTime_)
-        enterUp(run_.clock.PlayTime());
+        enterUp(time);
 }
 
 void TimingKeys::followClock(Hundredths time)
@@ -106,8 +109,21 @@ void TimingKeys::UpdatePreview(Hundredths time)
 
 PlayItem* TimingKeys::item(int offset) const
 {
-    const int index = run_.CurrentEditItem + offset;
+    return itemAt(run_.CurrentEditItem + offset);
+}
+
+PlayItem* TimingKeys::itemAt(int index) const
+{
     return index >= 0 && index < run_.PlayItemCount() ? &run_.PlayItems[index] : nullptr;
+}
+
+int TimingKeys::lineFor(int key, bool autoRepeat)
+{
+    // A repeat of the press that started the clock finds none recorded, and takes the current line.
+    const auto pressed = pressedOn_.try_emplace(key, run_.CurrentEditItem).first;
+    if (!autoRepeat)
+        pressed->second = run_.CurrentEditItem;
+    return pressed->second;
 }
 
 void TimingKeys::toggleMark(PlayItem* item)
@@ -118,16 +134,15 @@ void TimingKeys::toggleMark(PlayItem* item)
     run_.PlaybackChanged = true;
 }
 
-void TimingKeys::spaceDown(Hundredths now)
+void TimingKeys::spaceDown(int line, Hundredths now)
 {
-    if (!item() || (run_.settings.SpaceTiming && held()))
+    PlayItem* pressed = itemAt(line);
+    if (!pressed || (run_.settings.SpaceTiming && held()))
         return;
-    // A press that starts the line leaves it current until the preview moves on, so pressing again
-    // corrects the same start.
     if (run_.settings.SpaceTiming)
         SpaceTimingActive_ = true;
     else
-        StartAt(*item(), now);
+        StartAt(*pressed, now);
     run_.PlaybackChanged = true;
 }
 

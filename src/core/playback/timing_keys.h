@@ -2,6 +2,7 @@
 
 #include "core/base/time_text.h"
 
+#include <map>
 #include <optional>
 
 struct PlayItem;
@@ -12,8 +13,11 @@ class TimingKeys {
 public:
     explicit TimingKeys(RunState& run) : run_(run) {}
 
-    void keyDown(int key);
-    void keyUp(int key);
+    /// A key that the system repeats while it is held goes on acting on the line it was first pressed on,
+    /// though the preview may have moved on meanwhile.
+    void keyDown(int key, bool autoRepeat = false);
+    /// At this time of the script.
+    void keyUp(int key, Hundredths time);
 
     /// Once a tick, before items are shown: while Space is held the current item starts now.
     void followClock(Hundredths time);
@@ -28,10 +32,14 @@ public:
 private:
     /// The current item or one near it; null where there is none.
     [[nodiscard]] PlayItem* item(int offset = 0) const;
+    [[nodiscard]] PlayItem* itemAt(int index) const;
     [[nodiscard]] bool held() const { return SpaceTimingActive_ || EnterDownTime_; }
 
+    /// The line that a press acts on, by the rule of keyDown.
+    [[nodiscard]] int lineFor(int key, bool autoRepeat);
+
     void toggleMark(PlayItem* item);
-    void spaceDown(Hundredths now);
+    void spaceDown(int line, Hundredths now);
     void spaceUp(Hundredths now);
     void enterUp(Hundredths now);
     void moveOn(Hundredths now);
@@ -39,4 +47,5 @@ private:
     RunState& run_;
     std::optional<Hundredths> EnterDownTime_;
     bool SpaceTimingActive_ = false;
+    std::map<int, int> pressedOn_; ///< By key, the line of its last press that the system did not repeat.
 };

@@ -38,7 +38,7 @@ void AppendScriptInfo(QString& text, const ScriptHeader& header, const Settings&
         AppendLine(text, "Wav:", SignedForm(wav.Offset), ",", SignedForm(wav.TimedTo), ",", wav.Path);
     if (!header.WavList.empty())
         AppendLine(text, "LastWav:", SignedForm(header.CurrentWav ? *header.CurrentWav + 1 : 0));
-    AppendLine(text, "Timer: ", QString::number(header.ClockSpeed, 'f', 4));
+    AppendLine(text, "Timer: ", QString::number(EffectiveSpeed(header.ClockSpeed), 'f', 4));
 }
 
 /// Those of the library first, under the names that the file gives them.

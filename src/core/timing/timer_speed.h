@@ -6,8 +6,6 @@
 
 // A speed is a percentage of real time. A ramp time is how far the last End moves when a speed is applied.
 
-inline constexpr double RealTimeSpeed = 100;
-
 /// The speeds that can be typed.
 inline constexpr double SpeedStep = 0.0001;
 inline constexpr double MaxSpeed = 999.9999;

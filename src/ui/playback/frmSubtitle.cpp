@@ -17,7 +17,7 @@ constexpr QPointF HalfPixel(0.5, 0.5);
 
 } // namespace
 
-frmSubtitle::frmSubtitle(PlaybackRun& run, QScreen* screen) : run_(run)
+frmSubtitle::frmSubtitle(PlaybackRun& run, QScreen* screen, const Clock& clock) : run_(run), repeats_(clock)
 {
     setObjectName("frmSubtitle");
     setWindowTitle("Marquill playback");
@@ -30,6 +30,8 @@ frmSubtitle::frmSubtitle(PlaybackRun& run, QScreen* screen) : run_(run)
     connect(&run, &PlaybackRun::frameChanged, this, &frmSubtitle::flip);
     connect(&run, &PlaybackRun::stateChanged, this, &frmSubtitle::showPointer);
     connect(&run, &PlaybackRun::pointerMoved, this, &frmSubtitle::movePointer);
+    connect(&repeats_, &KeyRepeats::released, this,
+            [this](int key, std::chrono::milliseconds ago) { run_.Form_KeyUp(key, ago); });
 }
 
 bool frmSubtitle::event(QEvent* event)
@@ -66,15 +68,15 @@ void frmSubtitle::closeEvent(QCloseEvent* event)
 
 void frmSubtitle::keyPressEvent(QKeyEvent* event)
 {
+    const bool repeat = repeats_.isRepeat(*event);
     // The key that cleared the start prompt may still be held, and must not start the clock.
-    if (!event->isAutoRepeat() || run_.state() != PlayState::Waiting)
-        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event));
+    if (!repeat || run_.state() != PlayState::Waiting)
+        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event), repeat);
 }
 
 void frmSubtitle::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
-        run_.Form_KeyUp(VirtualKeyOf(*event));
+    repeats_.release(*event, VirtualKeyOf(*event));
 }
 
 void frmSubtitle::mousePressEvent(QMouseEvent* event)

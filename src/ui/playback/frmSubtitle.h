@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/key_repeats.h"
+
 #include <QWidget>
 
 class PlaybackRun;
@@ -10,7 +12,8 @@ class frmSubtitle : public QWidget {
     Q_OBJECT
 
 public:
-    frmSubtitle(PlaybackRun& run, QScreen* screen);
+    /// `clock` is the run's.
+    frmSubtitle(PlaybackRun& run, QScreen* screen, const Clock& clock);
 
 protected:
     bool event(QEvent* event) override;
@@ -30,4 +33,5 @@ private:
     [[nodiscard]] QPoint pointerIn(const QMouseEvent& event) const;
 
     PlaybackRun& run_;
+    KeyRepeats repeats_;
 };

@@ -17,7 +17,7 @@
 struct PlaybackCommands::Session {
     Session(CompiledScript compiled, const RunOptions& options, Workspace& workspace)
         : run(std::move(compiled), options, workspace.settings, workspace.devices),
-          window(run, workspace.window.screen())
+          window(run, workspace.window.screen(), *workspace.devices.clock)
     {
     }
 

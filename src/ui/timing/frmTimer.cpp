@@ -51,13 +51,12 @@ frmTimer::frmTimer(QWidget* parent, Script& script)
 
 double frmTimer::typedSpeed() const
 {
-    const double speed = LeadingNumber(mskClockSpeed_->text());
-    return speed == 0 ? RealTimeSpeed : speed;
+    return EffectiveSpeed(LeadingNumber(mskClockSpeed_->text()));
 }
 
 void frmTimer::showSpeed(double speed)
 {
-    const double shown = speed > 0 ? std::min(speed, MaxSpeed) : RealTimeSpeed;
+    const double shown = std::min(EffectiveSpeed(speed), MaxSpeed);
     mskClockSpeed_->setText(QString::asprintf("%08.4f%%", shown));
     mskClockSpeed_->setSelection(0, static_cast<int>(mskClockSpeed_->text().size()) - 1);
 }

@@ -30,3 +30,30 @@ TEST(Caption, ShowsOnlyTheWholeCharactersThatFit)
     EXPECT_EQ(caption.show("WWWWWW", Qt::white, 2 * letter).width(), 2 * letter);
     EXPECT_EQ(caption.show("WWWWWW", Qt::white).width(), 3 * letter);
 }
+
+TEST(Caption, WhatBeginsATextStaysOnTheLeftOfARightToLeftText)
+{
+    const QFont font = CaptionFont("Courier New", 14, true);
+    const QString hebrew = QString::fromUtf16(u"\u05E9\u05DE\u05E9");
+    for (const QString& start : {QString("|"), QString("*0:00:02.00 ")}) {
+        Caption alone(font, Qt::black, 640);
+        Caption followed(font, Qt::black, 640);
+        const QImage& first = alone.show(start, Qt::white);
+        const QImage& whole = followed.show(start + hebrew, Qt::white);
+        ASSERT_GT(whole.width(), first.width());
+        EXPECT_EQ(whole.copy(first.rect()), first) << start.toStdString();
+    }
+}
+
+TEST(Caption, ACutKeepsALetterWithItsAccents)
+{
+    const QString accents = QString::fromUtf16(u"\u0301\u0301");
+    const std::pair<QString, QString> cases[] = {
+        {QString(199, u'i') + "e" + accents + "Z", QString(199, u'i')},
+        {QString(197, u'i') + "e" + accents + "Z", QString(197, u'i') + "e" + accents},
+        {QString(200, u'i') + "e", QString(200, u'i')},
+        {"short", "short"},
+    };
+    for (const auto& [text, kept] : cases)
+        EXPECT_EQ(LeftCharacters(text, 200), kept) << text.size();
+}

@@ -276,6 +276,29 @@ TEST_F(PausedPlacing, TheReadoutBeingMovedIsYellowButThePreviewStripInPictureBox
     }
 }
 
+TEST_F(PausedPlacing, TheFrameOfThePreviewStripBeingMovedHasAllFourSidesOnTheFrame)
+{
+    constexpr Colour Green = 0x00FF00;
+    settings.UseDirectDraw = false;
+    settings.PlayPrevTF = true;
+    settings.PlayPrevOverlay.Colour = Green;
+    for (const int scrollSize : {0, 14, 30}) {
+        settings.ScrollSize = scrollSize;
+        pauseOn({Dialogue(900, 999)});
+        press({'V'});
+        const QImage& frame = run->frame();
+        const QRect box = BoxOf(frame, Green);
+        ASSERT_FALSE(box.isNull());
+        const auto green = [&](int x, int y) { return ToColour(frame.pixelColor(x, y)) == Green; };
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            ASSERT_TRUE(green(box.left(), y) && green(box.right(), y))
+                << "scroll " << scrollSize << " row " << y;
+        for (int x = box.left(); x <= box.right(); ++x)
+            ASSERT_TRUE(green(x, box.top()) && green(x, box.bottom()))
+                << "scroll " << scrollSize << " column " << x;
+    }
+}
+
 TEST_F(PausedPlacing, PlaybackGoesOnFromAMovedClockWhicheverKeyEndsTheMode)
 {
     settings.ClockTF = true;

@@ -20,7 +20,9 @@ TEST(PlayClock, RoundsRealTimeHalfUpAndScaledTimeHalfToEven)
                                                      {50, 0, 30ms, 2},
                                                      {50, 0, 50ms, 2},
                                                      {200, 500, 1s, 1200},
-                                                     {-3, 0, 1h, 0},
+                                                     {0, 0, 1s, 100},
+                                                     {-3, 0, 1s, 100},
+                                                     {0.00001, 0, 1h, 0},
                                                      {1e300, 0, 1s, 100 * OneHour}}) {
         SteppedClock machine;
         PlayClock clock(machine, c.speed, c.offset);

@@ -109,6 +109,27 @@ TEST_F(Playback, OffsetKeysMoveTheClockAndOnlySpeedKeysChangeTheScript)
     EXPECT_DOUBLE_EQ(script.header().ClockSpeed, 100.0009);
 }
 
+TEST_F(Playback, AScriptTimerOfZeroOrLessPlaysAndIsWrittenBackAtRealTime)
+{
+    for (const double stored : {0.0, -5.0}) {
+        SCOPED_TRACE(stored);
+        script.replace({.header = {.ClockSpeed = stored},
+                        .events = {Dialogue(100, 200), Dialogue(500, 510), Dialogue(530, 600)}});
+        prepare(PlayMode::Edit, 1);
+        run->begin();
+        press({'X'});
+        wait(5);
+        EXPECT_FALSE(blank());
+        wait(10);
+        EXPECT_TRUE(blank());
+        wait(15);
+        EXPECT_FALSE(blank());
+        press({Vk::Right});
+        saved(0);
+        EXPECT_EQ(script.header().ClockSpeed, 100);
+    }
+}
+
 TEST_F(Playback, OneUndoTakesBackTheTimesAndTheSpeedThatARunWrote)
 {
     play({Dialogue(10, 20), Dialogue(30, 40)});

@@ -11,11 +11,20 @@ class LiveTiming : public testing::Test, public PlayedScript {
 protected:
     void playThreeLines() { play({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)}); }
 
+    /// As the system sends a key held this long: a press, repeats from half a second on, 25 a second, and
+    /// one release.
     void hold(int key, Hundredths time)
     {
+        constexpr Hundredths delay = 50;
+        constexpr Hundredths interval = 4;
         run->Form_KeyDown(key);
-        wait(time);
-        run->Form_KeyDown(key);
+        Hundredths held = 0;
+        for (Hundredths repeat = delay; repeat < time; repeat += interval) {
+            wait(repeat - held);
+            held = repeat;
+            run->Form_KeyDown(key, {}, true);
+        }
+        wait(time - held);
         run->Form_KeyUp(key);
     }
 
@@ -107,6 +116,38 @@ TEST_F(LiveTiming, SpaceStartsTheLineThatThePreviewOrTheLastReleaseHasMadeCurren
                 run->Form_KeyUp(Vk::Space);
                 now = up;
             }
+            EXPECT_EQ(times(), each.times);
+        }
+    }
+}
+
+TEST_F(LiveTiming, AHeldKeyActsOnTheLineItWasPressedOn)
+{
+    // Each case holds its key from `from` to `to`, while the preview moves on to the next line.
+    const struct {
+        int key;
+        bool spaceUpSetsStart;
+        Hundredths from;
+        Hundredths to;
+        QString times;
+    } cases[] = {
+        {Vk::Space, false, 100, 250, "246-346 600-700 900-1000"},
+        {Vk::Space, true, 100, 250, "250-350 600-700 900-1000"},
+        {Vk::Enter, false, 100, 250, "250-350 550-650 850-950"},
+        {Vk::Tab, false, 550, 650, "300-648 600-700 900-1000"},
+        {Vk::Left, false, 100, 250, "170-400 600-700 900-1000"},
+    };
+    settings.PlayPrevTF = true;
+    for (const auto& each : cases) {
+        for (const bool directDraw : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << "key " << each.key << " up sets start " << each.spaceUpSetsStart
+                         << (directDraw ? " DirectDraw" : " picture boxes"));
+            settings.SpaceTiming = each.spaceUpSetsStart;
+            settings.UseDirectDraw = directDraw;
+            play({Dialogue(300, 400), Dialogue(600, 700), Dialogue(900, 1000)});
+            wait(each.from);
+            hold(each.key, each.to - each.from);
             EXPECT_EQ(times(), each.times);
         }
     }

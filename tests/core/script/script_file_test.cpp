@@ -95,6 +95,12 @@ TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
                     "Comment: Marked=1,0:00:00.00,0:00:00.00,,,,,,,x", ""));
 }
 
+TEST_F(ScriptFileTest, ATimerOfZeroIsSavedAsTheRealTimeItPlaysAt)
+{
+    EXPECT_THAT(QString(save({.header = {.ClockSpeed = 0}})).split("\r\n"),
+                testing::Contains("Timer: 100.0000"));
+}
+
 TEST_F(ScriptFileTest, EverythingSurvivesASaveInEachEncoding)
 {
     settings.LocalStyles.push_back(Style("*Mine"));

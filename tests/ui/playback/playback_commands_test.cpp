@@ -3,6 +3,7 @@
 #include "support/virtual_joystick.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,46 @@ TEST_F(PlaybackMenu, ChangesAreOfferedAndKeptOnlyOnYes)
         waitForEditor();
         EXPECT_EQ(script.row(0).End.value(), answer == QMessageBox::Yes ? 70 : 200);
         EXPECT_EQ(script.ScriptChanged(), answer == QMessageBox::Yes);
+    }
+}
+
+TEST_F(PlaybackMenu, AHeldSpaceTimesOneLineInEitherSetting)
+{
+    settings.PlayPrevTF = true;
+    open({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)});
+    for (const bool spaceUpSetsStart : {false, true}) {
+        settings.SpaceTiming = spaceUpSetsStart;
+        QWidget& screen = start("mnuEditPlay");
+        quint64 moment = 1000;
+        const auto send = [&](QEvent::Type type, bool marked) {
+            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", marked);
+            event.setTimestamp(moment);
+            QApplication::sendEvent(&screen, &event);
+        };
+        const auto after = [&](int milliseconds) {
+            clock->advance(std::chrono::milliseconds(milliseconds));
+            moment += milliseconds;
+            // Long enough for the tick, which moves the preview on to the next line.
+            QTest::qWait(30);
+        };
+        after(500);
+        send(QEvent::KeyPress, false);
+        // The window system marks some repeats, and leaves others as a release and a press of one moment.
+        for (int repeat = 0; repeat < 6; ++repeat) {
+            after(40);
+            send(QEvent::KeyRelease, repeat % 2 == 0);
+            send(QEvent::KeyPress, repeat % 2 == 0);
+        }
+        after(40);
+        send(QEvent::KeyRelease, false);
+        dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
+        Press(Qt::Key_Escape);
+        waitForEditor();
+        EXPECT_THAT(
+            Cells(script, Column::Start),
+            testing::ElementsAre(spaceUpSetsStart ? "0:00:00.78" : "0:00:00.74", "0:00:03.00", "0:00:05.00"))
+            << "up sets start " << spaceUpSetsStart;
+        script.undo();
     }
 }
 
