@@ -10,12 +10,20 @@ public:
     FittingArea(const char* name, QWidget* content);
 
     [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
+
+    /// Scrolls so that the control, which takes the keyboard, can be seen.
+    void bringIntoSight(const QWidget& control);
+
+protected:
+    // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 };
 
-/// Keeps every dialog and menu of the program within the screen's available geometry. A caption wider than
-/// the screen is broken into lines. A dialog whose layout needs more room shows its content in a
+/// Keeps every window and menu of the program within the screen's available geometry. A caption wider than
+/// the screen is broken into lines. A window whose layout needs more room shows its content in a
 /// `FittingArea`, with its buttons always in sight: those that end its layout, below the area or beside it as
-/// the layout runs, and its button boxes. A menu taller than the screen scrolls.
+/// the layout runs, and its button boxes. A menu taller than the screen scrolls. The main window and the play
+/// window fit themselves.
 class ScreenFit : public QObject {
 public:
     ScreenFit();
