@@ -2,6 +2,7 @@
 #include "support/dialog_driver.h"
 #include "support/every_window.h"
 #include "support/printers.h"
+#include "support/stand_in_program.h"
 #include "ui/common/messages.h"
 #include "ui/common/screen_fit.h"
 #include "ui/grid/event_grid.h"
@@ -14,7 +15,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 // These run on a screen of 1024 by 768 or 800 by 600 at a scale of 200%, and so on one of 512 by 384 or
 // 400 by 300 points.
@@ -66,6 +70,50 @@ QStringList OutOfSight(const QWidget& window)
     return hidden;
 }
 
+/// Whether the part that scrolls shows the control from its start, as much of it as there is room for, or is
+/// filled by it: a check box as wide as its page then shows its box and caption.
+bool StartInSight(const QWidget& control, const FittingArea& area)
+{
+    const QRect room = area.viewport()->rect();
+    const QRect placed(control.mapTo(area.viewport(), QPoint()), control.size());
+    const auto shows = [](int from, int length, int roomFrom, int roomLength) {
+        const bool fills = from <= roomFrom && from + length >= roomFrom + roomLength;
+        return fills || (from >= roomFrom && from + std::min(length, roomLength) <= roomFrom + roomLength);
+    };
+    return shows(placed.x(), placed.width(), room.x(), room.width()) &&
+           shows(placed.y(), placed.height(), room.y(), room.height());
+}
+
+/// The controls that the keyboard reaches with Tab, one after another, and that are then out of sight.
+QStringList FocusOutOfSight(QWidget& window)
+{
+    QStringList hidden;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return {window.windowTitle() + " takes no keyboard"};
+    QList<const QWidget*> reached;
+    for (QWidget* focused = window.focusWidget(); !reached.contains(focused);
+         focused = window.focusWidget()) {
+        if (focused) {
+            reached << focused;
+            const QWidget* outer = focused->parentWidget();
+            while (outer && !dynamic_cast<const FittingArea*>(outer))
+                outer = outer->parentWidget();
+            const auto* area = dynamic_cast<const FittingArea*>(outer);
+            if (!(area ? StartInSight(*focused, *area) : InSight(*focused)))
+                hidden << window.windowTitle() + ": " + focused->objectName();
+        }
+        QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
+    }
+    return hidden;
+}
+
+/// The dialogs whose controls are reached one by one with Tab, each of which must then come into sight.
+const QStringList FocusFollowed = {
+    "Preferences",    "Batch Convert: Marquill's front end to the XLATR script converter",
+    "Script credits", "Shift Times",
+    "Macros",         "Record Wav"};
+
 Settings ForThisScreen()
 {
     Settings settings = TestSettings();
@@ -89,6 +137,8 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
         if (!screen.contains(dialog.frameGeometry()))
             misfits << dialog.windowTitle();
         hidden << OutOfSight(dialog);
+        if (FocusFollowed.contains(dialog.windowTitle()))
+            hidden << FocusOutOfSight(dialog);
         clipped << ClippedCaptions(dialog);
     });
     EXPECT_GT(seen.size(), 40) << seen.join(", ").toStdString();
@@ -98,6 +148,28 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     EXPECT_THAT(misfits, testing::IsEmpty());
     EXPECT_THAT(hidden, testing::IsEmpty());
     EXPECT_THAT(clipped, testing::IsEmpty());
+}
+
+TEST(AtTwiceTheSize, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
+{
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const StandInProgram converter(shown.folder.filePath("xlatr.exe"), "exec sleep 600");
+    const QString source =
+        shown.folder.filePath("TheLongDocumentarySubtitlesFinalCutVersionTwelveApprovedByTheClient.js");
+
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto& converting = *window.findChild<QWidget*>("frmConverting");
+        seen = true;
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(converting.frameGeometry()));
+        EXPECT_THAT(OutOfSight(converting), testing::IsEmpty());
+        EXPECT_THAT(ClippedCaptions(converting), testing::IsEmpty());
+        converting.findChild<QPushButton*>("btnCancel")->click();
+    });
+    window.beginWork(source);
+    EXPECT_TRUE(seen);
 }
 
 TEST(AtTwiceTheSize, EveryMenuStaysOnTheScreenInOneColumn)
@@ -134,6 +206,7 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window.frameGeometry()));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
+    EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty());
     const auto& grid = *window.findChild<EventGrid*>("Grid1");
     EXPECT_GE(grid.RowsPerPage(), 2);
     EXPECT_EQ(grid.height(), grid.heightForRows(grid.RowsPerPage()));
