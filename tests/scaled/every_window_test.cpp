@@ -8,6 +8,7 @@
 #include "ui/grid/event_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -39,6 +40,15 @@ bool InSight(const QWidget& control)
     return window.screen()->availableGeometry().contains(shown.translated(window.geometry().topLeft()));
 }
 
+/// The part of the control's window that scrolls and holds it, if any.
+const FittingArea* AreaAround(const QWidget& control)
+{
+    for (const QWidget* outer = &control; !outer->isWindow(); outer = outer->parentWidget())
+        if (const auto* area = dynamic_cast<const FittingArea*>(outer->parentWidget()))
+            return area;
+    return nullptr;
+}
+
 /// A button that ends the dialog: its default one, or one that answers it.
 bool Answers(const QPushButton& button)
 {
@@ -57,9 +67,7 @@ QStringList OutOfSight(const QWidget& window)
         // Text that is broken into lines is no caption, but a box of its own.
         if (!control->isVisibleTo(&window) || !(button || (label && !label->wordWrap())))
             continue;
-        const QScrollArea* area = nullptr;
-        for (const QWidget* outer = control->parentWidget(); outer && !area; outer = outer->parentWidget())
-            area = dynamic_cast<const FittingArea*>(outer);
+        const FittingArea* area = AreaAround(*control);
         // A caption that a layout has made wider than it needs is only as wide as its text.
         const QSize needed = control->minimumSizeHint().boundedTo(control->size());
         const bool reachable = area && !(button && Answers(*button)) &&
@@ -88,18 +96,18 @@ bool StartInSight(const QWidget& control, const FittingArea& area)
 QStringList FocusOutOfSight(QWidget& window)
 {
     QStringList hidden;
+    // A dialog that another opens may pass for active while its owner still has the keyboard.
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        return {window.windowTitle() + " takes no keyboard"};
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+        return {
+            window.windowTitle() + " takes no keyboard from " +
+            (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString("none"))};
     QList<const QWidget*> reached;
     for (QWidget* focused = window.focusWidget(); !reached.contains(focused);
          focused = window.focusWidget()) {
         if (focused) {
             reached << focused;
-            const QWidget* outer = focused->parentWidget();
-            while (outer && !dynamic_cast<const FittingArea*>(outer))
-                outer = outer->parentWidget();
-            const auto* area = dynamic_cast<const FittingArea*>(outer);
+            const FittingArea* area = AreaAround(*focused);
             if (!(area ? StartInSight(*focused, *area) : InSight(*focused)))
                 hidden << window.windowTitle() + ": " + focused->objectName();
         }
@@ -107,12 +115,6 @@ QStringList FocusOutOfSight(QWidget& window)
     }
     return hidden;
 }
-
-/// The dialogs whose controls are reached one by one with Tab, each of which must then come into sight.
-const QStringList FocusFollowed = {
-    "Preferences",    "Batch Convert: Marquill's front end to the XLATR script converter",
-    "Script credits", "Shift Times",
-    "Macros",         "Record Wav"};
 
 Settings ForThisScreen()
 {
@@ -137,8 +139,7 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
         if (!screen.contains(dialog.frameGeometry()))
             misfits << dialog.windowTitle();
         hidden << OutOfSight(dialog);
-        if (FocusFollowed.contains(dialog.windowTitle()))
-            hidden << FocusOutOfSight(dialog);
+        hidden << FocusOutOfSight(dialog);
         clipped << ClippedCaptions(dialog);
     });
     EXPECT_GT(seen.size(), 40) << seen.join(", ").toStdString();
