@@ -285,11 +285,9 @@ void FittingArea::bringIntoSight(const QWidget& control)
     // start, where its box and caption are.
     const auto scroll = [](QScrollBar& bar, int room, int from, int length) {
         const int shownFrom = bar.value();
-        if (length <= room && from < shownFrom)
-            bar.setValue(from);
-        else if (length <= room && from + length > shownFrom + room)
-            bar.setValue(from + length - room);
-        else if (length > room && (from > shownFrom || from + length < shownFrom + room))
+        if (length <= room)
+            bar.setValue(std::clamp(shownFrom, from + length - room, from));
+        else if (from > shownFrom || from + length < shownFrom + room)
             bar.setValue(from);
     };
     scroll(*horizontalScrollBar(), viewport()->width(), whole.x(), whole.width());

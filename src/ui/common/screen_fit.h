@@ -16,7 +16,10 @@ public:
 
 protected:
     // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    bool focusNextPrevChild(bool next) override
+    {
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 /// Keeps every window and menu of the program within the screen's available geometry. A caption wider than
