@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -208,6 +209,8 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
     EXPECT_TRUE(screen.contains(window.frameGeometry()));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
     EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty());
+    // The edit panel goes on in more lines, rather than past the window's edge.
+    EXPECT_EQ(window.findChild<FittingArea*>("regionsArea")->horizontalScrollBar()->maximum(), 0);
     const auto& grid = *window.findChild<EventGrid*>("Grid1");
     EXPECT_GE(grid.RowsPerPage(), 2);
     EXPECT_EQ(grid.height(), grid.heightForRows(grid.RowsPerPage()));

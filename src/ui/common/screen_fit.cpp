@@ -212,8 +212,13 @@ void FitToScreen(QWidget& window)
         const int bar = ScrollBarWidth(window);
         wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
     }
-    if (!Fits(wanted, room))
-        window.resize(wanted.boundedTo(room));
+    QSize fitted = wanted.boundedTo(room);
+    // Text that is broken into lines, such as a caption just wrapped, is taller where the window is narrower.
+    if (const QLayout* layout = window.layout(); layout && layout->hasHeightForWidth())
+        fitted.setHeight(
+            std::clamp(layout->totalHeightForWidth(fitted.width()), fitted.height(), room.height()));
+    if (fitted != wanted)
+        window.resize(fitted);
     if (!qobject_cast<QDialog*>(&window))
         KeepOnScreen(window);
 }
