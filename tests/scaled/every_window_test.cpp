@@ -79,6 +79,22 @@ QStringList OutOfSight(const QWidget& window)
     return hidden;
 }
 
+/// The text broken into lines that is cut off: lower than its lines, or wider than the part that scrolls
+/// shows, so that each line would have to be scrolled to be read.
+QStringList CutText(const QWidget& window)
+{
+    QStringList cut;
+    for (const QLabel* text : window.findChildren<QLabel*>()) {
+        if (!text->wordWrap() || !text->isVisibleTo(&window))
+            continue;
+        const FittingArea* area = AreaAround(*text);
+        if (text->height() < text->heightForWidth(text->width()) ||
+            (area && text->width() > area->viewport()->width()))
+            cut << window.windowTitle() + ": " + text->objectName();
+    }
+    return cut;
+}
+
 /// Whether the part that scrolls shows the control from its start, as much of it as there is room for, or is
 /// filled by it: a check box as wide as its page then shows its box and caption.
 bool StartInSight(const QWidget& control, const FittingArea& area)
@@ -139,7 +155,7 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
         if (!screen.contains(dialog.frameGeometry()))
             misfits << dialog.windowTitle();
-        hidden << OutOfSight(dialog);
+        hidden << OutOfSight(dialog) << CutText(dialog);
         hidden << FocusOutOfSight(dialog);
         clipped << ClippedCaptions(dialog);
     });

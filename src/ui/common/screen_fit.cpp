@@ -282,6 +282,16 @@ FittingArea::FittingArea(const char* name, QWidget* content)
     });
 }
 
+void FittingArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    for (QLabel* text : widget()->findChildren<QLabel*>()) {
+        if (text->wordWrap())
+            text->setMaximumWidth(std::max(viewport()->width() - text->mapTo(widget(), QPoint()).x(),
+                                           text->minimumSizeHint().width()));
+    }
+}
+
 void FittingArea::bringIntoSight(const QWidget& control)
 {
     const QRect whole(control.mapTo(widget(), QPoint()), control.size());

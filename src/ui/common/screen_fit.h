@@ -4,7 +4,8 @@
 #include <QScrollArea>
 
 /// Shows its content at full size where the window has room for it, and otherwise in scroll bars, so that a
-/// window fits the screen at any scale and all of it can still be reached.
+/// window fits the screen at any scale and all of it can still be reached. Text that is broken into lines
+/// breaks within the width in sight, so that each line can be read without scrolling.
 class FittingArea : public QScrollArea {
 public:
     FittingArea(const char* name, QWidget* content);
@@ -15,6 +16,8 @@ public:
     void bringIntoSight(const QWidget& control);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+
     // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
     bool focusNextPrevChild(bool next) override
     {
