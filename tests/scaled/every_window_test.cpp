@@ -2,19 +2,25 @@
 #include "support/dialog_driver.h"
 #include "support/every_window.h"
 #include "support/printers.h"
+#include "support/stand_in_program.h"
 #include "ui/common/messages.h"
 #include "ui/common/screen_fit.h"
 #include "ui/grid/event_grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 // These run on a screen of 1024 by 768 or 800 by 600 at a scale of 200%, and so on one of 512 by 384 or
 // 400 by 300 points.
@@ -35,6 +41,15 @@ bool InSight(const QWidget& control)
     return window.screen()->availableGeometry().contains(shown.translated(window.geometry().topLeft()));
 }
 
+/// The part of the control's window that scrolls and holds it, if any.
+const FittingArea* AreaAround(const QWidget& control)
+{
+    for (const QWidget* outer = &control; !outer->isWindow(); outer = outer->parentWidget())
+        if (const auto* area = dynamic_cast<const FittingArea*>(outer->parentWidget()))
+            return area;
+    return nullptr;
+}
+
 /// A button that ends the dialog: its default one, or one that answers it.
 bool Answers(const QPushButton& button)
 {
@@ -53,15 +68,66 @@ QStringList OutOfSight(const QWidget& window)
         // Text that is broken into lines is no caption, but a box of its own.
         if (!control->isVisibleTo(&window) || !(button || (label && !label->wordWrap())))
             continue;
-        const QScrollArea* area = nullptr;
-        for (const QWidget* outer = control->parentWidget(); outer && !area; outer = outer->parentWidget())
-            area = dynamic_cast<const FittingArea*>(outer);
+        const FittingArea* area = AreaAround(*control);
         // A caption that a layout has made wider than it needs is only as wide as its text.
         const QSize needed = control->minimumSizeHint().boundedTo(control->size());
         const bool reachable = area && !(button && Answers(*button)) &&
                                area->viewport()->size().expandedTo(needed) == area->viewport()->size();
         if (!reachable && !InSight(*control))
             hidden << window.windowTitle() + ": " + (label ? label->text() : button->text());
+    }
+    return hidden;
+}
+
+/// The text broken into lines that is cut off: lower than its lines, or wider than the part that scrolls
+/// shows, so that each line would have to be scrolled to be read.
+QStringList CutText(const QWidget& window)
+{
+    QStringList cut;
+    for (const QLabel* text : window.findChildren<QLabel*>()) {
+        if (!text->wordWrap() || !text->isVisibleTo(&window))
+            continue;
+        const FittingArea* area = AreaAround(*text);
+        if (text->height() < text->heightForWidth(text->width()) ||
+            (area && text->width() > area->viewport()->width()))
+            cut << window.windowTitle() + ": " + text->objectName();
+    }
+    return cut;
+}
+
+/// Whether the part that scrolls shows the control from its start, as much of it as there is room for, or is
+/// filled by it: a check box as wide as its page then shows its box and caption.
+bool StartInSight(const QWidget& control, const FittingArea& area)
+{
+    const QRect room = area.viewport()->rect();
+    const QRect placed(control.mapTo(area.viewport(), QPoint()), control.size());
+    const auto shows = [](int from, int length, int roomFrom, int roomLength) {
+        const bool fills = from <= roomFrom && from + length >= roomFrom + roomLength;
+        return fills || (from >= roomFrom && from + std::min(length, roomLength) <= roomFrom + roomLength);
+    };
+    return shows(placed.x(), placed.width(), room.x(), room.width()) &&
+           shows(placed.y(), placed.height(), room.y(), room.height());
+}
+
+/// The controls that the keyboard reaches with Tab, one after another, and that are then out of sight.
+QStringList FocusOutOfSight(QWidget& window)
+{
+    QStringList hidden;
+    // A dialog that another opens may pass for active while its owner still has the keyboard, and the
+    // platform, having no window manager, may not make it active in time at all.
+    window.activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 1000))
+        QApplication::setActiveWindow(&window);
+    QList<const QWidget*> reached;
+    for (QWidget* focused = window.focusWidget(); !reached.contains(focused);
+         focused = window.focusWidget()) {
+        if (focused) {
+            reached << focused;
+            const FittingArea* area = AreaAround(*focused);
+            if (!(area ? StartInSight(*focused, *area) : InSight(*focused)))
+                hidden << window.windowTitle() + ": " + focused->objectName();
+        }
+        QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
     }
     return hidden;
 }
@@ -88,7 +154,8 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
         if (!screen.contains(dialog.frameGeometry()))
             misfits << dialog.windowTitle();
-        hidden << OutOfSight(dialog);
+        hidden << OutOfSight(dialog) << CutText(dialog);
+        hidden << FocusOutOfSight(dialog);
         clipped << ClippedCaptions(dialog);
     });
     EXPECT_GT(seen.size(), 40) << seen.join(", ").toStdString();
@@ -98,6 +165,28 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     EXPECT_THAT(misfits, testing::IsEmpty());
     EXPECT_THAT(hidden, testing::IsEmpty());
     EXPECT_THAT(clipped, testing::IsEmpty());
+}
+
+TEST(AtTwiceTheSize, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
+{
+    ShownMainWindow shown;
+    frmMain& window = shown.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const StandInProgram converter(shown.folder.filePath("xlatr.exe"), "exec sleep 600");
+    const QString source =
+        shown.folder.filePath("TheLongDocumentarySubtitlesFinalCutVersionTwelveApprovedByTheClient.js");
+
+    bool seen = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto& converting = *window.findChild<QWidget*>("frmConverting");
+        seen = true;
+        EXPECT_TRUE(window.screen()->availableGeometry().contains(converting.frameGeometry()));
+        EXPECT_THAT(OutOfSight(converting), testing::IsEmpty());
+        EXPECT_THAT(ClippedCaptions(converting), testing::IsEmpty());
+        converting.findChild<QPushButton*>("btnCancel")->click();
+    });
+    window.beginWork(source);
+    EXPECT_TRUE(seen);
 }
 
 TEST(AtTwiceTheSize, EveryMenuStaysOnTheScreenInOneColumn)
@@ -134,6 +223,9 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(window.frameGeometry()));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
+    EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty());
+    // The edit panel goes on in more lines, rather than past the window's edge.
+    EXPECT_EQ(window.findChild<FittingArea*>("regionsArea")->horizontalScrollBar()->maximum(), 0);
     const auto& grid = *window.findChild<EventGrid*>("Grid1");
     EXPECT_GE(grid.RowsPerPage(), 2);
     EXPECT_EQ(grid.height(), grid.heightForRows(grid.RowsPerPage()));

@@ -40,3 +40,10 @@ void NoteWav(Script& script, const WavEntry& entry)
     list[index] = entry;
     script.noteWavs(std::move(list), static_cast<int>(index));
 }
+
+WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffset)
+{
+    const WavEntry entry = IsInWavList(script, path) ? WavEntryOf(script, path) : WavEntry{path, shownOffset};
+    NoteWav(script, entry);
+    return entry;
+}

@@ -16,3 +16,7 @@ class Script;
 
 /// Replaces the entry of this path, or appends it, and makes it the current one.
 void NoteWav(Script& script, const WavEntry& entry);
+
+/// Makes the entry of a WAV just opened the current one. A path new to the list takes the offset that is
+/// shown, so that the entry and the field agree; a known one keeps its own. Returns the entry.
+WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffset);

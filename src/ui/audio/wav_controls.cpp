@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -69,7 +70,10 @@ WavControls::WavControls(WavModel& model, WavTransport& transport, Settings& set
     setFocusProxy(btnWavOpen);
     showState();
 
-    connect(mskWavOffset, &QLineEdit::textEdited, this, &WavControls::offsetEdited);
+    connect(mskWavOffset, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        offset_ = ParseTime(typed);
+        emit offsetEdited();
+    });
     connect(mskWavOffset, &QLineEdit::returnPressed, this, &WavControls::used);
     connect(sldZoom, &QSlider::valueChanged, this, [this](int position) {
         model_.setZoom(position);
@@ -85,14 +89,11 @@ WavControls::WavControls(WavModel& model, WavTransport& transport, Settings& set
     connect(&transport, &WavTransport::stateChanged, this, &WavControls::showState);
 }
 
-Hundredths WavControls::offset() const
-{
-    return ParseTime(mskWavOffset->text());
-}
-
 void WavControls::showOffset(Hundredths offset)
 {
-    mskWavOffset->setText(FormatTime(offset));
+    offset_ = offset;
+    // The field's own form has no sign, so what is typed over a negative offset is a time of the script.
+    mskWavOffset->setText(offset < 0 ? "-" + FormatTime(-std::max(offset, -MaxTime)) : FormatTime(offset));
 }
 
 void WavControls::allowStepBack(bool allowed)

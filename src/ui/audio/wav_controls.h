@@ -24,8 +24,9 @@ public:
 
     WavControls(WavModel& model, WavTransport& transport, Settings& settings);
 
-    /// The script time of the WAV's first sample.
-    [[nodiscard]] Hundredths offset() const;
+    /// The script time of the WAV's first sample: the one shown, kept exactly until the user types another.
+    /// It may be negative, when the WAV starts before the script.
+    [[nodiscard]] Hundredths offset() const { return offset_; }
     void showOffset(Hundredths offset);
 
     /// From a mouse selection on; until the next WAV.
@@ -57,6 +58,7 @@ private:
     WavTransport& transport_;
     Settings& settings_;
     bool stepBackAllowed_ = false;
+    Hundredths offset_ = 0;
 
     FixedField* mskWavOffset;
     QLineEdit* txtWavStart;

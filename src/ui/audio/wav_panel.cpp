@@ -70,8 +70,8 @@ void WavPanel::OpenWav(const QString& path)
     transport.stop();
     model.load(std::move(*waveform));
     frmeWav.allowStepBack(false);
-    showWavEntry();
-    NoteWav(workspace_.script, WavEntryOf(workspace_.script, path));
+    frmeWav.showOffset(NoteOpenedWav(workspace_.script, path, frmeWav.offset()).Offset);
+    showTimedPart();
     focusWaveform();
 }
 
@@ -182,8 +182,11 @@ void WavPanel::SetScrlFactor()
 
 void WavPanel::showWavEntry()
 {
-    if (model.loaded() && IsInWavList(workspace_.script, WavFileName()))
-        frmeWav.showOffset(WavEntryOf(workspace_.script, WavFileName()).Offset);
+    const Script& script = workspace_.script;
+    if (model.loaded() && IsInWavList(script, WavFileName()))
+        frmeWav.showOffset(WavEntryOf(script, WavFileName()).Offset);
+    else if (const WavEntry* current = CurrentWavEntry(script); !model.loaded() && current)
+        frmeWav.showOffset(current->Offset);
     showTimedPart();
 }
 

@@ -7,10 +7,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -38,14 +40,19 @@ public:
     return size.boundedTo(room) == size;
 }
 
-/// The dialog's own borders are known only once it is on the screen; the window manager gives it those of the
-/// window that it belongs to.
-QSize RoomFor(const QDialog& dialog)
+/// Where the window's inside may lie on the screen. Its own borders are known only once it is on the screen;
+/// the window manager gives it those of the window that it belongs to.
+QRect InsideOfScreen(const QWidget& window)
 {
-    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     const QWindow* framed = owner && owner->windowHandle() ? owner->windowHandle() : nullptr;
     const QMargins borders = framed ? framed->frameMargins() : QMargins();
-    return dialog.screen()->availableGeometry().size().shrunkBy(borders);
+    return window.screen()->availableGeometry().marginsRemoved(borders);
+}
+
+QSize RoomFor(const QWidget& window)
+{
+    return InsideOfScreen(window).size();
 }
 
 /// A row of buttons, or a column of them, with the spaces between them: what acts on the whole dialog.
@@ -73,7 +80,7 @@ struct ButtonRows {
 };
 
 /// Takes out of the layout the buttons that end it, and the dialog's button boxes wherever they are.
-ButtonRows TakeButtonRows(QDialog& dialog, QLayout& designed)
+ButtonRows TakeButtonRows(QWidget& dialog, QLayout& designed)
 {
     ButtonRows rows;
     if (auto* box = qobject_cast<QBoxLayout*>(&designed)) {
@@ -97,9 +104,12 @@ void Put(QBoxLayout& layout, QLayoutItem* item)
         layout.addItem(item);
 }
 
-/// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`.
-void ScrollWhatHasNoRoom(QDialog& dialog)
+/// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`, unless it is there
+/// already.
+void ScrollWhatHasNoRoom(QWidget& dialog)
 {
+    if (dialog.findChild<FittingArea*>("fittingArea", Qt::FindDirectChildrenOnly))
+        return;
     QLayout* designed = dialog.layout();
     const QMargins margins = designed->contentsMargins();
     const ButtonRows buttons = TakeButtonRows(dialog, *designed);
@@ -131,41 +141,6 @@ void ScrollWhatHasNoRoom(QDialog& dialog)
     return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
 }
 
-/// A caption wider than the screen has room for, even once the content scrolls, is broken into lines.
-void WrapWhatIsTooWide(QDialog& dialog, QSize room)
-{
-    const QMargins margins = dialog.layout()->contentsMargins();
-    const int widest = room.width() - margins.left() - margins.right() - ScrollBarWidth(dialog);
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->wordWrap() && label->sizeHint().width() > widest)
-            label->setWordWrap(true);
-    }
-    dialog.layout()->activate();
-}
-
-void FitToScreen(QDialog& dialog)
-{
-    const QSize room = RoomFor(dialog);
-    if (dialog.layout())
-        WrapWhatIsTooWide(dialog, room);
-    QSize wanted = dialog.size();
-    if (!Fits(dialog.minimumSize(), room) && dialog.layout()) {
-        ScrollWhatHasNoRoom(dialog);
-        // A scroll bar takes room from the other side.
-        const int bar = ScrollBarWidth(dialog);
-        wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
-    }
-    if (!Fits(wanted, room))
-        dialog.resize(wanted.boundedTo(room));
-}
-
-/// How wide the text of a message box may be: the screen's room less what the box puts beside the text.
-int RoomForText(QMessageBox& box, const QLabel& text)
-{
-    box.layout()->activate();
-    return RoomFor(box).width() - (box.width() - text.width());
-}
-
 /// The text with a break allowed after every character of each run that may not be broken and is wider
 /// than the room.
 QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int room)
@@ -188,6 +163,96 @@ QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int ro
     return broken;
 }
 
+[[nodiscard]] bool IsRich(const QString& text, Qt::TextFormat format)
+{
+    return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+}
+
+/// A caption wider than the screen has room for, even once the content scrolls, is broken into lines, and
+/// a name in it that is wider still anywhere.
+void WrapWhatIsTooWide(QWidget& window, QSize room)
+{
+    const QMargins margins = window.layout()->contentsMargins();
+    const int widest = room.width() - margins.left() - margins.right() - ScrollBarWidth(window);
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->sizeHint().width() <= widest)
+            continue;
+        label->setWordWrap(true);
+        if (const QString broken = BreakableWithin(label->text(), label->fontMetrics(), widest);
+            broken != label->text() && !IsRich(label->text(), label->textFormat()))
+            label->setText(broken);
+    }
+    window.layout()->activate();
+}
+
+/// A window that is no dialog is not placed within the screen for it. Its place is that of its frame.
+void KeepOnScreen(QWidget& window)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect inside = InsideOfScreen(window);
+    const QSize frame =
+        window.size().grownBy(QMargins(inside.left() - screen.left(), inside.top() - screen.top(),
+                                       screen.right() - inside.right(), screen.bottom() - inside.bottom()));
+    const auto within = [](int at, int from, int room, int length) {
+        return std::clamp(at, from, std::max(from, from + room - length));
+    };
+    window.move(within(window.x(), screen.x(), screen.width(), frame.width()),
+                within(window.y(), screen.y(), screen.height(), frame.height()));
+}
+
+void FitToScreen(QWidget& window)
+{
+    const QSize room = RoomFor(window);
+    if (window.layout())
+        WrapWhatIsTooWide(window, room);
+    QSize wanted = window.size();
+    if (!Fits(window.minimumSize(), room) && window.layout()) {
+        ScrollWhatHasNoRoom(window);
+        // A scroll bar takes room from the other side.
+        const int bar = ScrollBarWidth(window);
+        wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
+    }
+    QSize fitted = wanted.boundedTo(room);
+    // Text that is broken into lines, such as a caption just wrapped, is taller where the window is narrower.
+    if (const QLayout* layout = window.layout(); layout && layout->hasHeightForWidth())
+        fitted.setHeight(
+            std::clamp(layout->totalHeightForWidth(fitted.width()), fitted.height(), room.height()));
+    if (fitted != wanted)
+        window.resize(fitted);
+    if (!qobject_cast<QDialog*>(&window))
+        KeepOnScreen(window);
+}
+
+/// The windows that fit themselves: the main window lays out its regions within the screen, and the play
+/// window covers the screen.
+[[nodiscard]] bool FitsItself(const QWidget& window)
+{
+    return qobject_cast<const QMainWindow*>(&window) || window.isFullScreen();
+}
+
+/// Every window of the program but its popups, such as menus and tips, which the style keeps within the
+/// screen.
+[[nodiscard]] bool IsFitted(const QWidget& window)
+{
+    switch (window.windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+        return !FitsItself(window);
+    default:
+        return false;
+    }
+}
+
+/// How wide the text of a message box may be: the screen's room less what the box puts beside the text.
+int RoomForText(QMessageBox& box, const QLabel& text)
+{
+    box.layout()->activate();
+    return RoomFor(box).width() - (box.width() - text.width());
+}
+
 /// A message box is as wide as the longest run of its text that may not be broken, within the screen, so a
 /// run wider than the screen, such as a long file name, may be broken anywhere.
 void BreakWhatIsTooWide(QMessageBox& box)
@@ -195,9 +260,7 @@ void BreakWhatIsTooWide(QMessageBox& box)
     const QString text = box.text();
     const QList<QLabel*> labels = box.findChildren<QLabel*>();
     const auto label = std::ranges::find(labels, text, &QLabel::text);
-    const bool rich =
-        box.textFormat() == Qt::RichText || (box.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (label == labels.end() || rich || !box.layout())
+    if (label == labels.end() || IsRich(text, box.textFormat()) || !box.layout())
         return;
     if (const QString broken = BreakableWithin(text, (*label)->fontMetrics(), RoomForText(box, **label));
         broken != text)
@@ -213,12 +276,37 @@ FittingArea::FittingArea(const char* name, QWidget* content)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
-    // A control that takes the keyboard comes into sight; one too large to fit, such as the grid, stays where
-    // it was scrolled to.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*before*/, QWidget* now) {
-        if (now && widget()->isAncestorOf(now) && viewport()->rect().contains(now->rect()))
-            ensureWidgetVisible(now, 0, 0);
+        if (now && widget()->isAncestorOf(now))
+            bringIntoSight(*now);
     });
+}
+
+void FittingArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    for (QLabel* text : widget()->findChildren<QLabel*>()) {
+        if (text->wordWrap())
+            text->setMaximumWidth(std::max(viewport()->width() - text->mapTo(widget(), QPoint()).x(),
+                                           text->minimumSizeHint().width()));
+    }
+}
+
+void FittingArea::bringIntoSight(const QWidget& control)
+{
+    const QRect whole(control.mapTo(widget(), QPoint()), control.size());
+    // Across and down alike: a control that fits is shown whole; one larger than the area, such as the grid
+    // or a check box as wide as its page, stays where it is while it fills the area, and otherwise shows its
+    // start, where its box and caption are.
+    const auto scroll = [](QScrollBar& bar, int room, int from, int length) {
+        const int shownFrom = bar.value();
+        if (length <= room)
+            bar.setValue(std::clamp(shownFrom, from + length - room, from));
+        else if (from > shownFrom || from + length < shownFrom + room)
+            bar.setValue(from);
+    };
+    scroll(*horizontalScrollBar(), viewport()->width(), whole.x(), whole.width());
+    scroll(*verticalScrollBar(), viewport()->height(), whole.y(), whole.height());
 }
 
 ScreenFit::ScreenFit()
@@ -235,7 +323,8 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     // A message box sets its own size, within the screen, as it is shown.
     if (auto* box = qobject_cast<QMessageBox*>(watched))
         BreakWhatIsTooWide(*box);
-    else if (auto* dialog = qobject_cast<QDialog*>(watched))
-        FitToScreen(*dialog);
+    else if (auto* window = qobject_cast<QWidget*>(watched);
+             window && window->isWindow() && IsFitted(*window))
+        FitToScreen(*window);
     return false;
 }

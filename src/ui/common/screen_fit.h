@@ -4,18 +4,32 @@
 #include <QScrollArea>
 
 /// Shows its content at full size where the window has room for it, and otherwise in scroll bars, so that a
-/// window fits the screen at any scale and all of it can still be reached.
+/// window fits the screen at any scale and all of it can still be reached. Text that is broken into lines
+/// breaks within the width in sight, so that each line can be read without scrolling.
 class FittingArea : public QScrollArea {
 public:
     FittingArea(const char* name, QWidget* content);
 
     [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
+
+    /// Scrolls so that the control, which takes the keyboard, can be seen.
+    void bringIntoSight(const QWidget& control);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+    // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
+    bool focusNextPrevChild(bool next) override
+    {
+        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
-/// Keeps every dialog and menu of the program within the screen's available geometry. A caption wider than
-/// the screen is broken into lines. A dialog whose layout needs more room shows its content in a
+/// Keeps every window and menu of the program within the screen's available geometry. A caption wider than
+/// the screen is broken into lines. A window whose layout needs more room shows its content in a
 /// `FittingArea`, with its buttons always in sight: those that end its layout, below the area or beside it as
-/// the layout runs, and its button boxes. A menu taller than the screen scrolls.
+/// the layout runs, and its button boxes. A menu taller than the screen scrolls. The main window and the play
+/// window fit themselves.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

@@ -5,6 +5,7 @@
 #include "core/settings/settings.h"
 #include "ui/common/fixed_field.h"
 #include "ui/common/widgets.h"
+#include "ui/common/wrapping_row.h"
 #include "ui/grid/name_box.h"
 #include "ui/grid/style_box.h"
 #include "ui/grid/text_box.h"
@@ -96,24 +97,27 @@ QWidget* EventForm::layOutFields()
     pnlEffect_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pnlEffect_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(Labelled("&Start", {&editor(Field::Start)}));
-    upper->addLayout(Labelled("&End", {&editor(Field::End)}));
-    upper->addLayout(Labelled("&Duration", {&editor(Field::Dur)}));
-    upper->addLayout(Labelled("Style", {cmbStyle}), 1);
-    upper->addLayout(Labelled("Name", {cmbName}), 1);
-    upper->addWidget(typeButtons);
+    // On a narrow screen the type buttons and the override buttons go on in a line of their own.
+    auto* upper = new WrappingRow(Gap);
+    upper->addGroup(Labelled("&Start", {&editor(Field::Start)}));
+    upper->addGroup(Labelled("&End", {&editor(Field::End)}));
+    upper->addGroup(Labelled("&Duration", {&editor(Field::Dur)}));
+    upper->addGroup(Labelled("Style", {cmbStyle}), 1);
+    upper->addGroup(Labelled("Name", {cmbName}), 1);
+    upper->addGroup(typeButtons);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnEffect);
-    buttons->addWidget(pnlEffect_, 1);
-    for (QPushButton* button : {btnCancelEffect, btnOverride, btnNoOverride})
-        buttons->addWidget(button);
-    auto* lower = new QHBoxLayout;
-    lower->addLayout(
+    auto* lower = new WrappingRow(Gap);
+    lower->addGroup(
         Labelled("Ma&rgin Overrides (pixels)", {marginFields_[0], marginFields_[1], marginFields_[2]}));
-    lower->addLayout(buttons, 1);
-    lower->setAlignment(buttons, Qt::AlignBottom);
+    auto* effect = new QHBoxLayout;
+    effect->addWidget(btnEffect);
+    effect->addWidget(pnlEffect_, 1);
+    effect->addWidget(btnCancelEffect);
+    lower->addGroup(effect, 1);
+    auto* overrides = new QHBoxLayout;
+    overrides->addWidget(btnOverride);
+    overrides->addWidget(btnNoOverride);
+    lower->addGroup(overrides);
 
     auto* frmeEdit = Named<QWidget>("frmeEdit");
     auto* lines = new QVBoxLayout(frmeEdit);

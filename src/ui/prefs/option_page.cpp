@@ -8,30 +8,55 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-namespace {
+#include <algorithm>
 
-// Room for the longest help text.
-constexpr int HelpColumns = 80;
-constexpr int HelpLines = 5;
-constexpr int HelpMargin = 4;
+namespace {
 
 constexpr int NumberDigits = 7;
 
+/// The help panel: wide enough for the longest help text in a few lines, and where the screen has less room,
+/// narrower and as much taller as its text needs.
+class HelpPanel : public QLabel {
+public:
+    HelpPanel() : QLabel("Right-clicking on an option's label displays help")
+    {
+        setObjectName("pnlHelp");
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setMargin(Margin);
+    }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const int wide = Columns * fontMetrics().averageCharWidth() + 2 * (Margin + frameWidth());
+        return {wide, heightForWidth(wide)};
+    }
+
+    [[nodiscard]] QSize minimumSizeHint() const override
+    {
+        const int narrow = NarrowestColumns * fontMetrics().averageCharWidth() + 2 * (Margin + frameWidth());
+        return {narrow, heightForWidth(narrow)};
+    }
+
+    [[nodiscard]] int heightForWidth(int width) const override
+    {
+        return std::max(Lines * fontMetrics().lineSpacing() + 2 * (Margin + frameWidth()),
+                        QLabel::heightForWidth(width));
+    }
+
+private:
+    // Room for the longest help text.
+    static constexpr int Columns = 80;
+    static constexpr int Lines = 5;
+    static constexpr int NarrowestColumns = 24;
+    static constexpr int Margin = 4;
+};
+
 } // namespace
 
-OptionPage::OptionPage(Workspace& workspace)
-    : workspace_(workspace),
-      pnlHelp(Named<QLabel>("pnlHelp", "Right-clicking on an option's label displays help"))
-{
-    pnlHelp->setTextFormat(Qt::PlainText);
-    pnlHelp->setWordWrap(true);
-    pnlHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    pnlHelp->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    pnlHelp->setMargin(HelpMargin);
-    pnlHelp->setMinimumWidth(HelpColumns * fontMetrics().averageCharWidth());
-    pnlHelp->setFixedHeight(HelpLines * fontMetrics().lineSpacing() +
-                            2 * (HelpMargin + pnlHelp->frameWidth()));
-}
+OptionPage::OptionPage(Workspace& workspace) : workspace_(workspace), pnlHelp(new HelpPanel) {}
 
 QCheckBox* OptionPage::tick(const TickOption& option)
 {

@@ -53,6 +53,8 @@ frmConverting::Outcome frmConverting::ExecCommand(const Conversion& conversion)
         waiting.quit();
     });
     waiting.exec();
+    // Shown again for the next conversion, it fits its name within the screen.
+    hide();
     return outcome;
 }
 

@@ -15,6 +15,13 @@ namespace {
 /// What a small window leaves the grid. The split spinner may take one more.
 constexpr int UsualFewestGridRows = 2;
 
+/// The edit panel and the status line break into more lines where the window is narrower.
+int HeightAt(const QWidget& region, int width)
+{
+    const int forWidth = region.hasHeightForWidth() ? region.heightForWidth(width) : -1;
+    return forWidth >= 0 ? forWidth : region.sizeHint().height();
+}
+
 } // namespace
 
 EditorLayout::EditorLayout(Workspace& workspace)
@@ -34,8 +41,10 @@ EditorLayout::EditorLayout(Workspace& workspace)
 
     pnlStatus_->setTextFormat(Qt::PlainText);
     pnlStatus_->setMargin(2);
-    pnlStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    workspace.panel.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pnlStatus_->setWordWrap(true);
+    pnlStatus_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
+    // As tall as it needs at its width, which the regions below may not take.
+    workspace.panel.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     auto* regions = new QVBoxLayout(this);
     regions->setContentsMargins({});
@@ -76,8 +85,8 @@ void EditorLayout::fitRegions()
 {
     EventGrid& grid = workspace_.grid;
     Settings& settings = workspace_.settings;
-    const int fixed = workspace_.panel.sizeHint().height() + workspace_.preview.heightForPreview(0) +
-                      linGrid_->height() + pnlStatus_->sizeHint().height();
+    const int fixed = HeightAt(workspace_.panel, width()) + workspace_.preview.heightForPreview(0) +
+                      linGrid_->height() + HeightAt(*pnlStatus_, width());
     // What the split spinner leaves the preview, and what a small window leaves the grid.
     const int leastPreview = 2 * grid.RowHeight();
     const int leastGrid = grid.heightForRows(fewestGridRows_);

@@ -18,8 +18,11 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTo
     setObjectName("frmSplash");
     setWindowTitle("Starting");
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(PictureSize);
-    move(screen()->geometry().center() - rect().center());
+    // The picture scales, so on a screen too small for it at its size it shrinks to fit.
+    const QSize room = screen()->availableGeometry().size();
+    setFixedSize(PictureSize.boundedTo(room) == PictureSize ? PictureSize
+                                                            : PictureSize.scaled(room, Qt::KeepAspectRatio));
+    move(screen()->availableGeometry().center() - rect().center());
 
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);

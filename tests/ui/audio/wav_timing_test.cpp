@@ -209,6 +209,41 @@ TEST_F(WavTimingTest, TheLastWavComesBackWithItsOffset)
     EXPECT_EQ(caption(), path + " x1");
 }
 
+TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
+{
+    settings.UseLastWav = true;
+    start();
+    const QString first = folder.filePath("first.wav");
+    const QString early = folder.filePath("early.wav");
+    WriteWav(first, Tone(qsizetype{20} * picture().width()));
+    WriteWav(early, Tone(qsizetype{20} * picture().width()));
+    const auto reopen = [&](const WavEntry& stored) {
+        script.replace({.header = {.WavList = {stored}, .CurrentWav = 0}});
+        choose("mnuWavTime");
+        choose("mnuWavTime");
+        regainKeyboard();
+    };
+
+    // A WAV new to the list starts where the field says.
+    reopen({first, 1000, 0});
+    EXPECT_EQ(field("mskWavOffset"), "0:00:10.00");
+    openWav(path);
+    EXPECT_EQ(field("mskWavOffset"), "0:00:10.00");
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{first, 1000, 0}, WavEntry{path, 1000, 0}));
+
+    // A WAV that starts before the script keeps its offset through a grab.
+    reopen({early, -200, 0});
+    EXPECT_EQ(field("mskWavOffset"), "-0:00:02.00");
+    select(300, 600);
+    Click(*window, "btnWavGrab");
+    EXPECT_EQ(script.row(0), Dialogue(100, 400, {}));
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, -200, 400}));
+
+    // What is typed over it is a time of the script.
+    typeOffset("0000050");
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, 50, 400}));
+}
+
 TEST_F(WavTimingTest, AnotherScriptsWavsAreNotTakenForTheLoadedOne)
 {
     start();

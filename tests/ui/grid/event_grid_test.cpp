@@ -23,8 +23,10 @@ protected:
     }
     QString flags(int row) const { return cell(row, Column::Flgs).data().toString(); }
 
+    /// Clicks the cell, first scrolled into sight: the window is small, and has room for few rows.
     void click(int row, Column column, Qt::KeyboardModifiers modifiers = {}) const
     {
+        grid().scrollTo(cell(row, column));
         const QPoint point = grid().visualRect(cell(row, column)).topLeft() + QPoint(3, 3);
         QTest::mouseClick(grid().viewport(), Qt::LeftButton, modifiers, point);
     }

@@ -29,7 +29,10 @@ TEST(PreviewLeft, FollowsAlignmentAndMargins)
 
 TEST_F(PreviewTest, ShowsWhatIsTypedBeforeItIsCommitted)
 {
-    open({Dialogue(1, 2, "")});
+    // A narrow window shows the middle of the frame, and so the line well within it.
+    EventRow row = Dialogue(1, 2, "");
+    row.MgnL = 100;
+    open({row});
     EXPECT_TRUE(drawn().isEmpty());
     control<QLineEdit>("txtText").setText("{\\a1}Left");
     const QRect atStyleMargin = drawn();
@@ -38,7 +41,7 @@ TEST_F(PreviewTest, ShowsWhatIsTypedBeforeItIsCommitted)
     Click(control<QWidget>("spnMarginL"), "btnUp");
     EXPECT_EQ(drawn(), atStyleMargin.translated(10, 0));
     EXPECT_EQ(Focused(), "mskLeft");
-    EXPECT_EQ(script.row(0), Dialogue(1, 2, ""));
+    EXPECT_EQ(script.row(0), row);
 }
 
 TEST_F(PreviewTest, ScalesAPictureToItsHeight)
