@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -395,6 +396,18 @@ TEST_F(EditPanelTest, ThePanelsButtonsEnterWhatIsTypedFirst)
         box("mskDur").setText("00:03.00");
         Click(*window, button);
         EXPECT_EQ(script.row(0).End.value(), 400) << button;
+    }
+
+    // Where some of it cannot be entered, the rest goes in as it would before any other key, with the type
+    // shown, and the button goes no further.
+    for (const char* button : {"optComment", "btnEffect", "btnOverride", "btnBrowse"}) {
+        Load(script, {Dialogue(100, 300, "one")});
+        panel().txtText().setText("two");
+        control<QComboBox>("cmbName").setEditText("Smith, J.");
+        dialogs.expectMessage("Names cannot have commas");
+        Click(*window, button);
+        EXPECT_EQ(script.events(), std::vector{Dialogue(100, 300, "two")}) << button;
+        EXPECT_TRUE(control<QToolButton>("optDialogue").isChecked()) << button;
     }
 }
 
