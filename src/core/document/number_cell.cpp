@@ -16,8 +16,11 @@ bool Fits(QStringView text, QStringView pattern)
 
 constexpr QLatin1StringView NoMargin("0000");
 
-/// Up to 999 hours, so that the length of an event, and a time plus a length, stay within range.
+/// Up to 999 hours, the latest script time, so that the length of an event, and a time plus a length, stay
+/// within range.
 constexpr qsizetype MostDigitsOfTens = 2;
+
+constexpr Hundredths TenHours = 10 * OneHour;
 
 } // namespace
 
@@ -31,7 +34,13 @@ Hundredths TimeForm::parse(QStringView text)
         !std::ranges::all_of(tensOfHours, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }) ||
         !Fits(text.sliced(hours - 1), u"9:59:59.99"))
         return ParseTime(text);
-    return static_cast<Hundredths>(tensOfHours.toInt() * 10 * OneHour + ParseTime(text.sliced(hours - 1)));
+    return static_cast<Hundredths>(tensOfHours.toInt() * TenHours + ParseTime(text.sliced(hours - 1)));
+}
+
+QString TimeForm::format(Hundredths time)
+{
+    return time < TenHours ? FormatTime(time)
+                           : QString::number(time / TenHours) + FormatTime(time % TenHours);
 }
 
 bool TimeForm::isUsual(QStringView text)

@@ -53,7 +53,8 @@ private:
 struct TimeForm {
     /// As `ParseTime`, but a time of ten hours or more, spelled with all its hours, keeps them.
     static Hundredths parse(QStringView text);
-    static QString format(Hundredths time) { return FormatTime(time); }
+    /// A time of ten hours or more with all its hours, so that it reads back the same.
+    static QString format(Hundredths time);
     static bool isUsual(QStringView text);
 };
 
@@ -65,6 +66,9 @@ struct MarginForm {
 };
 
 using TimeCell = NumberCell<TimeForm>;
+
+/// The latest time that a script may give, read with all its hours.
+inline constexpr Hundredths LatestScriptTime = 1000 * OneHour - 1;
 using MarginCell = NumberCell<MarginForm>;
 
 inline constexpr int MaxMargin = 9999;

@@ -84,7 +84,7 @@ EventRow CommittedRow(const EventRow& typed, EventRow stored, std::span<const Fi
         if (IsTime(field)) {
             stored.Start = typed.Start;
             stored.End = typed.Dur() < 0
-                             ? ClampTime(qint64{typed.Start.value()} + std::max(settings.MinDuration, 0))
+                             ? SettleTimes({typed.Start.value(), typed.End.value()}, Field::End, settings).end
                              : typed.End;
         } else if (field != Field::Name || CheckName(typed.Name)) {
             EnterField(stored, field, typed, 0, settings);

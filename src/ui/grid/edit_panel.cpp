@@ -194,7 +194,7 @@ QLineEdit& EditPanel::txtText() const
 void EditPanel::setEventType(EventType type)
 {
     if (!enterTyped())
-        return form_->typeButtons->showType(script_.row(script_.CurrentRow()).Type);
+        return;
     form_->typeButtons->showType(type);
     const RowRange rows = script_.selection();
     ScriptEdit edit(script_, rows.count() > 1 ? "Multiple Event Type Changes" : "Event Type Change");

@@ -176,8 +176,14 @@ EventRow EventForm::row() const
 
 TimeFields EventForm::times() const
 {
-    const Hundredths start = ClampTime(ParseTime(fixedField(Field::Start).text()));
-    const Hundredths end = ClampTime(ParseTime(fixedField(Field::End).text()));
+    const auto read = [this](Field field) {
+        // A time typed in the field's own form stays within the times it shows; one that a script spelled
+        // otherwise, which a field cannot show, is read as the row holds it.
+        const QString text = fixedField(field).text();
+        return fits(field) ? ClampTime(ParseTime(text)) : std::max(TimeForm::parse(text), 0);
+    };
+    const Hundredths start = read(Field::Start);
+    const Hundredths end = read(Field::End);
     const QString duration = fixedField(Field::Dur).text();
 
     // The field cannot show a hundred minutes; unless it was typed in, it must not shorten such an event.
@@ -187,14 +193,18 @@ TimeFields EventForm::times() const
 
 bool EventForm::timesFit() const
 {
-    return fixedField(Field::Start).text().size() == TimePattern.size() &&
-           fixedField(Field::End).text().size() == TimePattern.size();
+    return fits(Field::Start) && fits(Field::End);
+}
+
+bool EventForm::fits(Field field) const
+{
+    return fixedField(field).text().size() == TimePattern.size();
 }
 
 void EventForm::showTimes(TimeFields times)
 {
-    fixedField(Field::Start).setText(FormatTime(times.start));
-    fixedField(Field::End).setText(FormatTime(times.end));
+    fixedField(Field::Start).setText(TimeCell(times.start).text());
+    fixedField(Field::End).setText(TimeCell(times.end).text());
     fixedField(Field::Dur).setText(FormatDuration(times.duration));
     for (const Field field : {Field::Start, Field::End, Field::Dur})
         placeCaret(field);

@@ -66,6 +66,8 @@ signals:
 
 private:
     [[nodiscard]] FixedField& fixedField(Field field) const;
+    /// Whether a Start or an End is in the field's own form.
+    [[nodiscard]] bool fits(Field field) const;
     [[nodiscard]] QWidget* layOutFields();
     void orderTabs();
 

@@ -43,7 +43,12 @@ TypeButtons::TypeButtons() : pnlType_(Named<QLabel>("pnlType"))
         cells->addWidget(button, 1, column++);
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    connect(&buttons_, &QButtonGroup::idClicked, this, [this] { emit clicked(type()); });
+    // The type shown changes only once the click has been let through, so that one that is refused changes
+    // nothing, and what is entered before it keeps the type shown.
+    connect(&buttons_, &QButtonGroup::idClicked, this, [this](int clicked) {
+        showType(shown_);
+        emit this->clicked(static_cast<EventType>(clicked));
+    });
     showType(EventType::Dialogue);
 }
 
@@ -56,6 +61,7 @@ void TypeButtons::showType(EventType type)
 {
     if (type == EventType::None)
         return;
+    shown_ = type;
     buttons_.button(static_cast<int>(type))->setChecked(true);
     pnlType_->setText(u' ' + QString(NameOf(type).name));
 }

@@ -20,9 +20,11 @@ public:
     void showType(EventType type);
 
 signals:
+    /// The type shown stays until `showType`.
     void clicked(EventType type);
 
 private:
     QButtonGroup buttons_;
+    EventType shown_ = EventType::Dialogue;
     QLabel* pnlType_;
 };

@@ -48,6 +48,10 @@ TEST(TimeFields, TheEndIsKeptAfterTheStart)
         {SettleTimes, End, {300, 100, 77}, {300, 350, 50}},
         {SettleTimes, Dur, {300, 900, 20}, {300, 350, 50}},
         {SettleTimes, Dur, {MaxTime - 10, 0, 500}, {MaxTime - 10, MaxTime, 10}},
+        // A time that a script gave beyond the fields' reach is kept, and may be added to.
+        {SettleTimes, Start, {300, 10 * OneHour + 700, 0}, {300, 10 * OneHour + 700, 10 * OneHour + 400}},
+        {SettleTimes, End, {10 * OneHour + 500, 800, 0}, {10 * OneHour + 500, 10 * OneHour + 550, 50}},
+        {SettleTimes, Dur, {10 * OneHour, 0, 300}, {10 * OneHour, 10 * OneHour + 300, 300}},
         {OfferEnd, Start, {300, 300, 0}, {300, 500, 200}},
         {OfferEnd, End, {300, 0, 0}, {300, 500, 200}},
         {OfferEnd, End, {300, 0, 70}, {300, 370, 70}},

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 
@@ -270,6 +271,26 @@ TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
     late.Name = "Ann";
     EXPECT_EQ(script.row(2), late);
     EXPECT_EQ(Cells(script, Column::Dur).value(2), "00:02.00");
+
+    // A time typed into one field goes in with the time that the other cannot show, as the row holds it.
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* start;
+        const char* end;
+    } typings[] = {
+        {"mskStart", "0:00:01.00", "0:00:01.00", "10:00:07.00"},
+        {"mskEnd", "0:00:08.00", "10:00:05.00", "10:00:05.50"},
+        {"mskDur", "00:03.00", "10:00:05.00", "10:00:08.00"},
+    };
+    for (const auto& typing : typings) {
+        Load(script, {late});
+        box(typing.field).setFocus();
+        box(typing.field).setText(typing.typed);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Cells(script, Column::Start), QStringList{typing.start}) << typing.field;
+        EXPECT_EQ(Cells(script, Column::End), QStringList{typing.end}) << typing.field;
+    }
 }
 
 TEST_F(EditPanelTest, TypingOutlastsWhatLeavesItsRowAlone)
@@ -375,6 +396,18 @@ TEST_F(EditPanelTest, ThePanelsButtonsEnterWhatIsTypedFirst)
         box("mskDur").setText("00:03.00");
         Click(*window, button);
         EXPECT_EQ(script.row(0).End.value(), 400) << button;
+    }
+
+    // Where some of it cannot be entered, the rest goes in as it would before any other key, with the type
+    // shown, and the button goes no further.
+    for (const char* button : {"optComment", "btnEffect", "btnOverride", "btnBrowse"}) {
+        Load(script, {Dialogue(100, 300, "one")});
+        panel().txtText().setText("two");
+        control<QComboBox>("cmbName").setEditText("Smith, J.");
+        dialogs.expectMessage("Names cannot have commas");
+        Click(*window, button);
+        EXPECT_EQ(script.events(), std::vector{Dialogue(100, 300, "two")}) << button;
+        EXPECT_TRUE(control<QToolButton>("optDialogue").isChecked()) << button;
     }
 }
 
