@@ -117,8 +117,7 @@ struct Reach {
 std::optional<Reach> ReachOf(FT_Face face, char character)
 {
     const FT_UInt glyph = FT_Get_Char_Index(face, static_cast<unsigned char>(character));
-    const FT_Int32 unscaled = FT_IS_SCALABLE(face) ? FT_LOAD_NO_SCALE : FT_LOAD_DEFAULT;
-    if (glyph == 0 || FT_Load_Glyph(face, glyph, unscaled) != 0)
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0)
         return std::nullopt;
     const FT_Glyph_Metrics& metrics = face->glyph->metrics;
     if (metrics.width <= 0 || metrics.height <= 0)
@@ -154,7 +153,9 @@ bool DrawsLatin(FT_Face face)
            span("gpqy", &Reach::bottom).max < span(Short, &Reach::bottom).min;
 }
 
-/// Whether the font's face draws Latin letters and digits; a face that maps only a symbol encoding does not.
+/// Whether the font's face draws Latin letters and digits at every size; a face that maps only a symbol
+/// encoding does not, nor does a face of bitmaps, which the windows and subtitles would ask for at sizes it
+/// lacks and which then show no letters.
 bool DrawsLatin(const FcPattern* font)
 {
     FT_Library opened = nullptr;
@@ -167,9 +168,7 @@ bool DrawsLatin(const FcPattern* font)
     if (FT_New_Face(library.get(), Property(font, FC_FILE).constData(), index, &loaded) != 0)
         return false;
     const Face face(loaded, FT_Done_Face);
-    if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0)
-        return false;
-    if (!FT_IS_SCALABLE(face.get()) && FT_Select_Size(face.get(), 0) != 0)
+    if (!FT_IS_SCALABLE(face.get()) || FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0)
         return false;
     return DrawsLatin(face.get());
 }

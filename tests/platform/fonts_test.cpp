@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QRawFont>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <fontconfig/fontconfig.h>
@@ -156,21 +157,31 @@ const auto Required = {"Arial", "Courier New", "System", "Small Fonts", "Fixedsy
 
 } // namespace
 
-TEST(Fonts, NoneStandsInWhenNoneDrawsLetters)
+TEST(Fonts, NoneStandsInWhenNoneDrawsLettersAtEverySize)
 {
-    // The dingbats put pictures, the symbols Greek letters, where the Latin ones would be.
-    for (const char* symbols : {"", "D050000L", "Standard Symbols PS"}) {
-        SCOPED_TRACE(*symbols ? symbols : "no font");
-        const OnlyFonts only(*symbols ? std::vector{FontFileData({symbols}).value()}
-                                      : std::vector<QByteArray>{});
-        for (const char* family : Required)
-            EXPECT_FALSE(IsFontInstalled(family)) << family;
+    const struct {
+        std::optional<QByteArray> face;
+        QString family;
+    } faces[] = {
+        {std::nullopt, ""},
+        {SymbolFace(), "D050000L"}, // pictures where letters would be
+        {FontFileData({"Standard Symbols PS"}).value(), "Standard Symbols PS"}, // Greek letters there
+        // Letters in bitmaps of one size, which the system's own rules hide, so that it is found by its file.
+        {ReadFile(QStandardPaths::locate(QStandardPaths::GenericDataLocation, "wine/fonts/ms_sans_serif.ttf"))
+             .value(),
+         "MS Sans Serif"},
+    };
+    for (const auto& [face, family] : faces) {
+        SCOPED_TRACE(family.isEmpty() ? "no font" : family.toStdString());
+        const OnlyFonts only(face ? std::vector{*face} : std::vector<QByteArray>{});
+        for (const char* required : Required)
+            EXPECT_FALSE(IsFontInstalled(required)) << required;
         EXPECT_FALSE(UseReadableInterfaceFont());
         // Asked for by name, it is drawn all the same.
-        EXPECT_EQ(IsFontInstalled(symbols), *symbols != 0);
+        EXPECT_EQ(IsFontInstalled(family), face.has_value());
     }
-    for (const char* family : Required)
-        EXPECT_TRUE(IsFontInstalled(family)) << family;
+    for (const char* required : Required)
+        EXPECT_TRUE(IsFontInstalled(required)) << required;
 }
 
 TEST(Fonts, AnyFaceThatDrawsLettersStandsInAloneWhateverItsGlyphsAreCalled)
