@@ -285,6 +285,24 @@ Result<void> Sync(int file)
     return Check(fsync(file) == 0 || errno == EINVAL);
 }
 
+/// A folder that the user may write and enter but not read is opened only to reach what is in it.
+Descriptor OpenFolder(const QByteArray& path)
+{
+    Descriptor folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid() && errno == EACCES)
+        folder.reset(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folder;
+}
+
+/// Puts a name given in the folder on the disk. A folder that was only opened to be reached cannot be synced
+/// itself, so its whole file system is, through the file.
+Result<void> SyncFolder(int folder, int file)
+{
+    if (fsync(folder) == 0 || errno == EINVAL)
+        return {};
+    return Check(errno == EBADF && syncfs(file) == 0);
+}
+
 /// A folder of the user's data folder, made when it is not there.
 Result<Descriptor> DataFolder(const char* name)
 {
@@ -526,7 +544,7 @@ Result<void> Replacement::prepare()
     target_ = *target;
     const auto [folder, name] = Split(target_);
     name_ = name;
-    folder_.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    folder_ = OpenFolder(folder);
     if (!folder_.valid())
         return SystemFailure();
     struct stat old {};
@@ -616,7 +634,7 @@ Result<void> Replacement::nameCopy()
                     })
         .and_then([&](const QByteArray& name) {
             backupName_ = name;
-            return Sync(backupFolder_.get());
+            return SyncFolder(backupFolder_.get(), backup_.handle());
         });
 }
 
@@ -648,7 +666,7 @@ Result<void> Replacement::name()
     const int file = written_.handle();
     if (fresh_.isEmpty()) {
         if (!kept_ && Link(file, folder_.get(), name_))
-            return Sync(folder_.get());
+            return SyncFolder(folder_.get(), file);
         if (!kept_ && errno != EEXIST)
             return SystemFailure();
         const auto fresh =
@@ -660,7 +678,7 @@ Result<void> Replacement::name()
     if (renameat(folder_.get(), fresh_.constData(), folder_.get(), name_.constData()) != 0)
         return SystemFailure();
     fresh_.clear();
-    return Sync(folder_.get());
+    return SyncFolder(folder_.get(), file);
 }
 
 ReplaceFailure Replacement::undo(const Failure& failure)

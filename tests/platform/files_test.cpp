@@ -138,7 +138,7 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
         /// Gives false where the file system cannot hold what it is to make.
         std::function<bool(const QString& folder, const QString& path)> make;
         QString saved = "show.mql";
-        bool byOneOfTheTeam = false;
+        bool byAnOrdinaryUserOfTheTeam = false;
     };
     const std::vector<Kind> kinds = {
         {"a second hard link", false,
@@ -155,6 +155,13 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
          [](const QString& folder, const QString& path) {
              ChangeOwner(folder, 0, Team, 0775);
              ChangeOwner(path, 0, Team, 0664);
+             return true;
+         },
+         "show.mql", true},
+        {"a folder that its owner may write but not read", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
+             ChangeOwner(folder, OrdinaryUser(), OrdinaryUser(), 0300);
              return true;
          },
          "show.mql", true},
@@ -194,7 +201,7 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
         const QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::System);
         const FileKind before = KindOf(path);
         const auto save = [&] { return WriteFile(folder.filePath(kind.saved), "new").has_value(); };
-        ASSERT_TRUE(kind.byOneOfTheTeam ? AsOrdinaryUser(save, {Team}) : save()) << kind.situation;
+        ASSERT_TRUE(kind.byAnOrdinaryUserOfTheTeam ? AsOrdinaryUser(save, {Team}) : save()) << kind.situation;
         EXPECT_EQ(KindOf(path), before) << kind.situation;
         for (const QString& name : names)
             EXPECT_EQ(BytesOf(folder.filePath(name)), "new") << kind.situation << ": " << name.toStdString();
