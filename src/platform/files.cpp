@@ -714,6 +714,16 @@ std::optional<CutShortWrite> ReadRecord(int record)
     return CutShortWrite{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])};
 }
 
+/// By any of its names.
+bool IsSameFile(const QString& path, const QString& other)
+{
+    struct stat one {};
+    struct stat two {};
+    return stat(QFile::encodeName(path).constData(), &one) == 0 &&
+           stat(QFile::encodeName(other).constData(), &two) == 0 && one.st_dev == two.st_dev &&
+           one.st_ino == two.st_ino;
+}
+
 } // namespace
 
 Result<QByteArray> ReadFile(const QString& path)
@@ -764,7 +774,6 @@ std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
 {
     std::vector<CutShortWrite> cut;
     const QString folder = UserDataDir() + UnderWay::Folder;
-    const auto wanted = path.isEmpty() ? Result<QString>() : ResolvedPath(path);
     for (QDirIterator records(folder, QDir::Files | QDir::Hidden); records.hasNext();) {
         const QByteArray record = QFile::encodeName(records.next());
         Descriptor file(::open(record.constData(), O_RDONLY | O_CLOEXEC));
@@ -776,7 +785,7 @@ std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
         // The copy goes only once the new text is whole.
         if (!QFileInfo::exists(write->oldText)) {
             unlink(record.constData());
-        } else if (path.isEmpty() || (wanted && *wanted == write->file)) {
+        } else if (path.isEmpty() || IsSameFile(path, write->file)) {
             cut.push_back(*write);
             unlink(record.constData());
         }

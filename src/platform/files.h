@@ -57,8 +57,8 @@ struct CutShortWrite {
     QString oldText; ///< The copy of what the file held before.
 };
 
-/// The cut-short writes that have not been told of yet, into the file at the path or, without one, into any
-/// file. Each is given once.
+/// The cut-short writes that have not been told of yet, into the file at the path, by any of its names, or,
+/// without one, into any file. Each is given once.
 [[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.

@@ -252,7 +252,9 @@ TEST_F(FilesTest, AWriteIntoTheFileItselfThatCannotPutTheOldTextBackSaysWhereItI
     EXPECT_EQ(replaced.error().left, Left::OldTextElsewhere);
     EXPECT_EQ(replaced.error().oldText, path + ".old");
     EXPECT_EQ(BytesOf(path + ".old"), old);
-    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+    EXPECT_TRUE(TakeCutShortWrites(PutFile(folder.filePath("unrelated.mql"), old)).empty());
+    // Named by the file's other name.
+    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path + "2");
     ASSERT_EQ(cut.size(), 1U);
     EXPECT_EQ(cut.front().oldText, path + ".old");
 }
