@@ -228,11 +228,23 @@ Result<void> GiveFlags(int to, int flags)
     return Check(wanted == *now || ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0);
 }
 
+/// Whom Give is giving to.
+enum class Receiver : bool {
+    /// Refused where it cannot take all that the old file has.
+    NewFile,
+    /// Written in place. Writing takes the set-user and set-group bits and the capabilities from a file;
+    /// where
+    /// the user may not give them back, the file keeps what the system leaves it, as after any write of
+    /// theirs.
+    TheFileItself,
+};
+
 /// Owner and group, extended attributes, flags and mode, each only where it differs: the file may be another
-/// user's, written in place. Writing takes the set-user and set-group bits and the capabilities from a file,
-/// so this is done again once the text is in.
-Result<void> Give(int to, const Kept& kept)
+/// user's, written in place. Since writing takes some of them, this is done again once the text is in.
+Result<void> Give(int to, const Kept& kept, Receiver receiver)
 {
+    const bool allowedOnly = receiver == Receiver::TheFileItself;
+    const auto refused = [&] { return allowedOnly && errno == EPERM; };
     struct stat now {};
     if (fstat(to, &now) != 0)
         return SystemFailure();
@@ -245,7 +257,7 @@ Result<void> Give(int to, const Kept& kept)
     for (const auto& attribute : kept.attributes) {
         const auto& [name, value] = attribute;
         if (std::ranges::find(current->attributes, attribute) == current->attributes.end() &&
-            fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
+            fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0 && !refused())
             return SystemFailure();
     }
     for (const auto& [name, value] : current->attributes)
@@ -258,10 +270,10 @@ Result<void> Give(int to, const Kept& kept)
     // Last, since a change of owner clears the set-user and set-group bits. The system drops a set-group bit
     // that the user may not give, without a word.
     const mode_t mode = old.st_mode & 07777;
-    if (fstat(to, &now) != 0 || ((now.st_mode & 07777) != mode && fchmod(to, mode) != 0) ||
+    if (fstat(to, &now) != 0 || ((now.st_mode & 07777) != mode && fchmod(to, mode) != 0 && !refused()) ||
         fstat(to, &now) != 0)
         return SystemFailure();
-    if ((now.st_mode & 07777) != mode)
+    if ((now.st_mode & 07777) != mode && !allowedOnly)
         return SystemFailure(EPERM);
     return {};
 }
@@ -567,7 +579,7 @@ Result<void> Replacement::prepare()
     // Another name of the file would keep the old text, and a new file that cannot take all that the old one
     // has would change it: either is written in place, and so is a file in a folder where nothing can be
     // made.
-    if (old.st_nlink == 1 && createUnnamed(0600) && Give(written_.handle(), *kept_))
+    if (old.st_nlink == 1 && createUnnamed(0600) && Give(written_.handle(), *kept_, Receiver::NewFile))
         return {};
     discardNew();
     return openInPlace(std::move(file));
@@ -653,7 +665,9 @@ Result<void> Replacement::begin()
 
 Result<void> Replacement::finish()
 {
-    const auto given = kept_ ? Give(written_.handle(), *kept_) : Result<void>{};
+    const auto given =
+        kept_ ? Give(written_.handle(), *kept_, inPlace_ ? Receiver::TheFileItself : Receiver::NewFile)
+              : Result<void>{};
     return given.and_then([&] { return Sync(written_.handle()); })
         .and_then([&] { return inPlace_ ? Result<void>{} : name(); })
         .map([&] { finished_ = true; });
@@ -696,7 +710,7 @@ Result<void> Replacement::restore()
 {
     return Empty(written_)
         .and_then([&] { return CopyWhole(backup_, written_); })
-        .and_then([&] { return Give(written_.handle(), *kept_); })
+        .and_then([&] { return Give(written_.handle(), *kept_, Receiver::TheFileItself); })
         .and_then([&] { return Sync(written_.handle()); });
 }
 

@@ -139,6 +139,8 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
         std::function<bool(const QString& folder, const QString& path)> make;
         QString saved = "show.mql";
         bool byAnOrdinaryUserOfTheTeam = false;
+        /// What any write by the user takes from the file, and the user may not give back.
+        std::function<void(FileKind&)> writingTakes = [](FileKind&) {};
     };
     const std::vector<Kind> kinds = {
         {"a second hard link", false,
@@ -158,6 +160,17 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
              return true;
          },
          "show.mql", true},
+        {"a team's set-group file that is not the saver's, with a capability", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(folder, 0, Team, 0775);
+             ChangeOwner(path, 0, Team, 02775);
+             return SetAttribute(path, "security.capability", Capability());
+         },
+         "show.mql", true,
+         [](FileKind& kind) {
+             kind.mode &= ~S_ISGID;
+             kind.attributes.erase("security.capability");
+         }},
         {"a folder that its owner may write but not read", true,
          [](const QString& folder, const QString& path) {
              ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
@@ -199,9 +212,10 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
             continue;
         }
         const QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::System);
-        const FileKind before = KindOf(path);
+        FileKind before = KindOf(path);
         const auto save = [&] { return WriteFile(folder.filePath(kind.saved), "new").has_value(); };
         ASSERT_TRUE(kind.byAnOrdinaryUserOfTheTeam ? AsOrdinaryUser(save, {Team}) : save()) << kind.situation;
+        kind.writingTakes(before);
         EXPECT_EQ(KindOf(path), before) << kind.situation;
         for (const QString& name : names)
             EXPECT_EQ(BytesOf(folder.filePath(name)), "new") << kind.situation << ": " << name.toStdString();
