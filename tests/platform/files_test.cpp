@@ -178,6 +178,14 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
              return true;
          },
          "show.mql", true},
+        {"a file of two names in a folder that its owner may write but not read", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
+             ChangeOwner(folder, OrdinaryUser(), OrdinaryUser(), 0300);
+             return link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(folder + "/other.mql").constData()) == 0;
+         },
+         "show.mql", true},
         {"a user attribute", false,
          [](const QString&, const QString& path) { return SetAttribute(path, "user.note", "kept"); }},
         {"an access list", false,
