@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/app_folders.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -726,16 +727,6 @@ std::optional<CutShortWrite> ReadRecord(int record)
     if (paths.size() != 3)
         return std::nullopt;
     return CutShortWrite{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])};
-}
-
-/// By any of its names.
-bool IsSameFile(const QString& path, const QString& other)
-{
-    struct stat one {};
-    struct stat two {};
-    return stat(QFile::encodeName(path).constData(), &one) == 0 &&
-           stat(QFile::encodeName(other).constData(), &two) == 0 && one.st_dev == two.st_dev &&
-           one.st_ino == two.st_ino;
 }
 
 } // namespace
