@@ -346,13 +346,18 @@ Result<QByteArray> MakeFree(const QByteArray& name, const QByteArray& ending,
     }
 }
 
+/// Told each name before a file is given it, so that a record can name the file before anything is left
+/// under that name.
+using Naming = std::function<void(const QByteArray& name)>;
+
 /// A new file in the folder by the first free name.
-Result<std::pair<Descriptor, QByteArray>> CreateNew(int folder, const QByteArray& name,
-                                                    const QByteArray& ending, mode_t mode)
+Result<std::pair<Descriptor, QByteArray>>
+CreateNew(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode, const Naming& naming)
 {
     Descriptor file;
     return MakeFree(name, ending,
                     [&](const QByteArray& free) {
+                        naming(free);
                         file.reset(
                             openat(folder, free.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
                         return file.valid();
@@ -378,14 +383,15 @@ struct NewFile {
     QByteArray name; ///< Empty while it has none.
 };
 
-Result<NewFile> CreateUnnamed(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode)
+Result<NewFile> CreateUnnamed(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode,
+                              const Naming& naming)
 {
     Descriptor file(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
     if (file.valid())
         return NewFile{std::move(file), {}};
     if (errno != EOPNOTSUPP && errno != EISDIR)
         return SystemFailure();
-    return CreateNew(folder, name, ending, mode).map([](auto&& named) {
+    return CreateNew(folder, name, ending, mode, naming).map([](auto&& named) {
         return NewFile{std::move(named.first), named.second};
     });
 }
@@ -432,8 +438,9 @@ public:
 
     static constexpr auto Folder = "unfinished saves";
 
-    /// Records the write anew, with the copy of the old text that it will have.
-    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText);
+    /// Records the write anew, with the copy of the old text that it will have, or a file that it is about to
+    /// leave under a name of its own, which is nobody's once the writing is stopped.
+    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText, const QString& scrap = {});
     void forget();
     /// Leaves the record to be told of, as a stop would.
     void keep() { record_.reset(); }
@@ -444,7 +451,7 @@ private:
     QByteArray name_;
 };
 
-Result<void> UnderWay::note(const QString& file, const QString& oldText)
+Result<void> UnderWay::note(const QString& file, const QString& oldText, const QString& scrap)
 {
     if (!record_.valid()) {
         auto folder = DataFolder(Folder);
@@ -461,8 +468,9 @@ Result<void> UnderWay::note(const QString& file, const QString& oldText)
         if (flock(record_.get(), LOCK_EX) != 0)
             return SystemFailure();
     }
-    // The two paths, each ended by a null, which no path holds.
-    const QByteArray text = QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0';
+    // The three paths, each ended by a null, which no path holds.
+    const QByteArray text =
+        QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0' + QFile::encodeName(scrap) + '\0';
     if (ftruncate(record_.get(), 0) != 0 ||
         pwrite(record_.get(), text.constData(), text.size(), 0) != text.size())
         return SystemFailure();
@@ -501,6 +509,7 @@ public:
 private:
     [[nodiscard]] Result<void> prepare();
     [[nodiscard]] Result<void> createUnnamed(mode_t mode);
+    void noteScrap(const QByteArray& folder, const QByteArray& name);
     void discardNew();
     [[nodiscard]] Result<void> openInPlace(Descriptor old);
     [[nodiscard]] Result<void> createCopy();
@@ -586,9 +595,16 @@ Result<void> Replacement::prepare()
     return openInPlace(std::move(file));
 }
 
+/// A save is not refused for want of a record, in a data folder that cannot be written.
+void Replacement::noteScrap(const QByteArray& folder, const QByteArray& name)
+{
+    (void)underWay_.note(QFile::decodeName(target_), {}, QFile::decodeName(Joined(folder, name)));
+}
+
 Result<void> Replacement::createUnnamed(mode_t mode)
 {
-    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode);
+    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode,
+                                 [&](const QByteArray& name) { noteScrap(Split(target_).first, name); });
     if (!created)
         return Fail(created.error());
     fresh_ = created->name;
@@ -608,19 +624,25 @@ Result<void> Replacement::openInPlace(Descriptor old)
 Result<void> Replacement::createCopy()
 {
     constexpr auto DataFolderName = "old texts";
-    auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600);
+    // Until it is whole, a copy that has a name is only a scrap.
+    const auto noteIn = [&](const QByteArray& folder) {
+        return [this, folder](const QByteArray& name) { noteScrap(folder, name); };
+    };
+    const QByteArray beside = Split(target_).first;
+    auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600, noteIn(beside));
     if (copy) {
         backupFolder_.reset(fcntl(folder_.get(), F_DUPFD_CLOEXEC, 0));
-        backupFolderPath_ = Split(target_).first;
+        backupFolderPath_ = beside;
     } else {
         auto data = DataFolder(DataFolderName);
         if (!data)
             return Fail(copy.error());
-        copy = CreateUnnamed(data->get(), name_, ".old", 0600);
+        const QByteArray dataPath = QFile::encodeName(UserDataDir() + DataFolderName);
+        copy = CreateUnnamed(data->get(), name_, ".old", 0600, noteIn(dataPath));
         if (!copy)
             return Fail(copy.error());
         backupFolder_ = std::move(*data);
-        backupFolderPath_ = QFile::encodeName(UserDataDir() + DataFolderName);
+        backupFolderPath_ = dataPath;
     }
     backupName_ = copy->name;
     GiveReaders(copy->file.get(), *kept_);
@@ -675,7 +697,8 @@ Result<void> Replacement::finish()
 }
 
 /// Where the name is taken, the new file is linked to a fresh name, which at once takes the target's: a stop
-/// in between leaves the whole new text under that name beside the old file.
+/// in between leaves the whole new text under that name beside the old file, until the record of it is next
+/// read.
 Result<void> Replacement::name()
 {
     const int file = written_.handle();
@@ -684,8 +707,10 @@ Result<void> Replacement::name()
             return SyncFolder(folder_.get(), file);
         if (!kept_ && errno != EEXIST)
             return SystemFailure();
-        const auto fresh =
-            MakeFree(name_, ".new", [&](const QByteArray& name) { return Link(file, folder_.get(), name); });
+        const auto fresh = MakeFree(name_, ".new", [&](const QByteArray& name) {
+            noteScrap(Split(target_).first, name);
+            return Link(file, folder_.get(), name);
+        });
         if (!fresh)
             return Fail(fresh.error());
         fresh_ = *fresh;
@@ -715,8 +740,14 @@ Result<void> Replacement::restore()
         .and_then([&] { return Sync(written_.handle()); });
 }
 
-/// The two paths of a record, or none when it is still being written or cannot be read.
-std::optional<CutShortWrite> ReadRecord(int record)
+/// What a record names.
+struct Record {
+    CutShortWrite write;
+    QString scrap;
+};
+
+/// The three paths of a record, or none when it is still being written or cannot be read.
+std::optional<Record> ReadRecord(int record)
 {
     if (flock(record, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;
@@ -724,9 +755,9 @@ std::optional<CutShortWrite> ReadRecord(int record)
     if (!file.open(record, QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArrayList paths = file.readAll().split('\0');
-    if (paths.size() != 3)
+    if (paths.size() != 4)
         return std::nullopt;
-    return CutShortWrite{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])};
+    return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])}, QFile::decodeName(paths[2])};
 }
 
 } // namespace
@@ -784,14 +815,18 @@ std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
         Descriptor file(::open(record.constData(), O_RDONLY | O_CLOEXEC));
         if (!file.valid())
             continue;
-        const auto write = ReadRecord(file.get());
-        if (!write)
+        const auto read = ReadRecord(file.get());
+        if (!read)
             continue;
+        // The file holds its old text, whole, while a scrap is beside it.
+        if (!read->scrap.isEmpty())
+            unlink(QFile::encodeName(read->scrap).constData());
+        const CutShortWrite& write = read->write;
         // The copy goes only once the new text is whole.
-        if (!QFileInfo::exists(write->oldText)) {
+        if (!QFileInfo::exists(write.oldText)) {
             unlink(record.constData());
-        } else if (path.isEmpty() || IsSameFile(path, write->file)) {
-            cut.push_back(*write);
+        } else if (path.isEmpty() || IsSameFile(path, write.file)) {
+            cut.push_back(write);
             unlink(record.constData());
         }
     }

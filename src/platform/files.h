@@ -60,7 +60,8 @@ struct CutShortWrite {
 };
 
 /// The cut-short writes that have not been told of yet, into the file at the path, by any of its names, or,
-/// without one, into any file. Each is given once.
+/// without one, into any file. Each is given once. What any stopped write left beside a file under a name of
+/// its own, before the file took its new text, is taken away.
 [[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.

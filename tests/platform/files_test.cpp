@@ -338,6 +338,13 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
             waitpid(saver, nullptr, 0);
             SCOPED_TRACE(testing::Message() << (twoNames ? "two names" : "one name") << ", round " << round);
             const QByteArray after = BytesOf(path);
+            // Between the two steps that give a new file its name, it has a name of its own, until the next
+            // start or open takes it away.
+            const QString named = path + ".new";
+            if (QFileInfo::exists(named)) {
+                EXPECT_TRUE(IsWholeVersion(BytesOf(named)));
+                ++namedBetween;
+            }
             // A copy of the old text is never left without a word, and one that is told of is whole.
             const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
             ASSERT_EQ(QFileInfo::exists(backup), !cut.empty());
@@ -346,21 +353,14 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
                 ASSERT_TRUE(IsWholeVersion(BytesOf(backup)));
             }
             ASSERT_TRUE(IsWholeVersion(after) || !cut.empty());
-            // Between the two steps that give a new file its name, it has a name of its own.
-            const QString named = path + ".new";
-            const QStringList beside = entries().filter(QRegularExpression(R"(^show\.mql\.(old|new)$)"));
+            const QStringList beside = entries().filter(QRegularExpression(R"(^show\.mql\.old$)"));
             ASSERT_EQ(entries().size() - beside.size(), twoNames ? 2 : 1)
                 << entries().join(", ").toStdString();
-            if (QFileInfo::exists(named)) {
-                EXPECT_TRUE(IsWholeVersion(BytesOf(named)));
-                ++namedBetween;
-            }
             const QByteArray kept = IsWholeVersion(after) ? after : BytesOf(backup);
             changed += kept != before;
             // As the user would, when a text beside the file is all that is whole.
             PutFile(path, kept);
             QFile::remove(backup);
-            QFile::remove(named);
         }
         // The saver never rests, so every kill falls within some save; but one that falls before the first
         // save has begun tells nothing. A loaded machine may finish a save before nearly every kill, which is
