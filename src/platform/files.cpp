@@ -468,11 +468,12 @@ Result<void> UnderWay::note(const QString& file, const QString& oldText, const Q
         if (flock(record_.get(), LOCK_EX) != 0)
             return SystemFailure();
     }
-    // The three paths, each ended by a null, which no path holds.
+    // The three paths, each ended by a null, which no path holds. Written over the last ones before the rest
+    // of those is cut off, so that a stop in between leaves the new ones whole at the start.
     const QByteArray text =
         QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0' + QFile::encodeName(scrap) + '\0';
-    if (ftruncate(record_.get(), 0) != 0 ||
-        pwrite(record_.get(), text.constData(), text.size(), 0) != text.size())
+    if (pwrite(record_.get(), text.constData(), text.size(), 0) != text.size() ||
+        ftruncate(record_.get(), text.size()) != 0)
         return SystemFailure();
     return Sync(record_.get()).and_then([&] { return Sync(folder_.get()); });
 }
@@ -755,7 +756,7 @@ std::optional<Record> ReadRecord(int record)
     if (!file.open(record, QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArrayList paths = file.readAll().split('\0');
-    if (paths.size() != 4)
+    if (paths.size() < 4)
         return std::nullopt;
     return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])}, QFile::decodeName(paths[2])};
 }
