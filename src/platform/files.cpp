@@ -719,6 +719,8 @@ Result<void> Replacement::name()
     if (renameat(folder_.get(), fresh_.constData(), folder_.get(), name_.constData()) != 0)
         return SystemFailure();
     fresh_.clear();
+    // At once, since a file that someone else gives the fresh name from now on is not to be taken away.
+    underWay_.forget();
     return SyncFolder(folder_.get(), file);
 }
 
