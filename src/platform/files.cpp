@@ -234,9 +234,8 @@ enum class Receiver : bool {
     /// Refused where it cannot take all that the old file has.
     NewFile,
     /// Written in place. Writing takes the set-user and set-group bits and the capabilities from a file;
-    /// where
-    /// the user may not give them back, the file keeps what the system leaves it, as after any write of
-    /// theirs.
+    /// where the user may not give them back, the file keeps what the system leaves it, as after any write
+    /// of theirs.
     TheFileItself,
 };
 
