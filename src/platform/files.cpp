@@ -756,10 +756,12 @@ std::optional<Record> ReadRecord(int record)
     QFile file;
     if (!file.open(record, QIODevice::ReadOnly))
         return std::nullopt;
+    // One written by an earlier version names no scrap.
     const QByteArrayList paths = file.readAll().split('\0');
-    if (paths.size() < 4)
+    if (paths.size() < 3)
         return std::nullopt;
-    return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])}, QFile::decodeName(paths[2])};
+    return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])},
+                  paths.size() > 3 ? QFile::decodeName(paths[2]) : QString()};
 }
 
 } // namespace
