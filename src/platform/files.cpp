@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/app_folders.h"
+#include "platform/file_lookup.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -228,11 +229,22 @@ Result<void> GiveFlags(int to, int flags)
     return Check(wanted == *now || ioctl(to, FS_IOC_SETFLAGS, &wanted) == 0);
 }
 
+/// Whom Give is giving to.
+enum class Receiver : bool {
+    /// Refused where it cannot take all that the old file has.
+    NewFile,
+    /// Written in place. Writing takes the set-user and set-group bits and the capabilities from a file;
+    /// where the user may not give them back, the file keeps what the system leaves it, as after any write
+    /// of theirs.
+    TheFileItself,
+};
+
 /// Owner and group, extended attributes, flags and mode, each only where it differs: the file may be another
-/// user's, written in place. Writing takes the set-user and set-group bits and the capabilities from a file,
-/// so this is done again once the text is in.
-Result<void> Give(int to, const Kept& kept)
+/// user's, written in place. Since writing takes some of them, this is done again once the text is in.
+Result<void> Give(int to, const Kept& kept, Receiver receiver)
 {
+    const bool allowedOnly = receiver == Receiver::TheFileItself;
+    const auto refused = [&] { return allowedOnly && errno == EPERM; };
     struct stat now {};
     if (fstat(to, &now) != 0)
         return SystemFailure();
@@ -245,7 +257,7 @@ Result<void> Give(int to, const Kept& kept)
     for (const auto& attribute : kept.attributes) {
         const auto& [name, value] = attribute;
         if (std::ranges::find(current->attributes, attribute) == current->attributes.end() &&
-            fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
+            fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0 && !refused())
             return SystemFailure();
     }
     for (const auto& [name, value] : current->attributes)
@@ -258,10 +270,10 @@ Result<void> Give(int to, const Kept& kept)
     // Last, since a change of owner clears the set-user and set-group bits. The system drops a set-group bit
     // that the user may not give, without a word.
     const mode_t mode = old.st_mode & 07777;
-    if (fstat(to, &now) != 0 || ((now.st_mode & 07777) != mode && fchmod(to, mode) != 0) ||
+    if (fstat(to, &now) != 0 || ((now.st_mode & 07777) != mode && fchmod(to, mode) != 0 && !refused()) ||
         fstat(to, &now) != 0)
         return SystemFailure();
-    if ((now.st_mode & 07777) != mode)
+    if ((now.st_mode & 07777) != mode && !allowedOnly)
         return SystemFailure(EPERM);
     return {};
 }
@@ -283,6 +295,24 @@ void GiveReaders(int copy, const Kept& kept)
 Result<void> Sync(int file)
 {
     return Check(fsync(file) == 0 || errno == EINVAL);
+}
+
+/// A folder that the user may write and enter but not read is opened only to reach what is in it.
+Descriptor OpenFolder(const QByteArray& path)
+{
+    Descriptor folder(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid() && errno == EACCES)
+        folder.reset(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return folder;
+}
+
+/// Puts a name given in the folder on the disk. A folder that was only opened to be reached cannot be synced
+/// itself, so its whole file system is, through the file.
+Result<void> SyncFolder(int folder, int file)
+{
+    if (fsync(folder) == 0 || errno == EINVAL)
+        return {};
+    return Check(errno == EBADF && syncfs(file) == 0);
 }
 
 /// A folder of the user's data folder, made when it is not there.
@@ -315,13 +345,18 @@ Result<QByteArray> MakeFree(const QByteArray& name, const QByteArray& ending,
     }
 }
 
+/// Told each name before a file is given it, so that a record can name the file before anything is left
+/// under that name.
+using Naming = std::function<void(const QByteArray& name)>;
+
 /// A new file in the folder by the first free name.
-Result<std::pair<Descriptor, QByteArray>> CreateNew(int folder, const QByteArray& name,
-                                                    const QByteArray& ending, mode_t mode)
+Result<std::pair<Descriptor, QByteArray>>
+CreateNew(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode, const Naming& naming)
 {
     Descriptor file;
     return MakeFree(name, ending,
                     [&](const QByteArray& free) {
+                        naming(free);
                         file.reset(
                             openat(folder, free.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
                         return file.valid();
@@ -347,14 +382,15 @@ struct NewFile {
     QByteArray name; ///< Empty while it has none.
 };
 
-Result<NewFile> CreateUnnamed(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode)
+Result<NewFile> CreateUnnamed(int folder, const QByteArray& name, const QByteArray& ending, mode_t mode,
+                              const Naming& naming)
 {
     Descriptor file(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
     if (file.valid())
         return NewFile{std::move(file), {}};
     if (errno != EOPNOTSUPP && errno != EISDIR)
         return SystemFailure();
-    return CreateNew(folder, name, ending, mode).map([](auto&& named) {
+    return CreateNew(folder, name, ending, mode, naming).map([](auto&& named) {
         return NewFile{std::move(named.first), named.second};
     });
 }
@@ -401,8 +437,9 @@ public:
 
     static constexpr auto Folder = "unfinished saves";
 
-    /// Records the write anew, with the copy of the old text that it will have.
-    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText);
+    /// Records the write anew, with the copy of the old text that it will have, or a file that it is about to
+    /// leave under a name of its own, which is nobody's once the writing is stopped.
+    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText, const QString& scrap = {});
     void forget();
     /// Leaves the record to be told of, as a stop would.
     void keep() { record_.reset(); }
@@ -413,7 +450,7 @@ private:
     QByteArray name_;
 };
 
-Result<void> UnderWay::note(const QString& file, const QString& oldText)
+Result<void> UnderWay::note(const QString& file, const QString& oldText, const QString& scrap)
 {
     if (!record_.valid()) {
         auto folder = DataFolder(Folder);
@@ -430,10 +467,12 @@ Result<void> UnderWay::note(const QString& file, const QString& oldText)
         if (flock(record_.get(), LOCK_EX) != 0)
             return SystemFailure();
     }
-    // The two paths, each ended by a null, which no path holds.
-    const QByteArray text = QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0';
-    if (ftruncate(record_.get(), 0) != 0 ||
-        pwrite(record_.get(), text.constData(), text.size(), 0) != text.size())
+    // The three paths, each ended by a null, which no path holds. Written over the last ones before the rest
+    // of those is cut off, so that a stop in between leaves the new ones whole at the start.
+    const QByteArray text =
+        QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0' + QFile::encodeName(scrap) + '\0';
+    if (pwrite(record_.get(), text.constData(), text.size(), 0) != text.size() ||
+        ftruncate(record_.get(), text.size()) != 0)
         return SystemFailure();
     return Sync(record_.get()).and_then([&] { return Sync(folder_.get()); });
 }
@@ -470,6 +509,7 @@ public:
 private:
     [[nodiscard]] Result<void> prepare();
     [[nodiscard]] Result<void> createUnnamed(mode_t mode);
+    void noteScrap(const QByteArray& folder, const QByteArray& name);
     void discardNew();
     [[nodiscard]] Result<void> openInPlace(Descriptor old);
     [[nodiscard]] Result<void> createCopy();
@@ -526,7 +566,7 @@ Result<void> Replacement::prepare()
     target_ = *target;
     const auto [folder, name] = Split(target_);
     name_ = name;
-    folder_.reset(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    folder_ = OpenFolder(folder);
     if (!folder_.valid())
         return SystemFailure();
     struct stat old {};
@@ -549,15 +589,22 @@ Result<void> Replacement::prepare()
     // Another name of the file would keep the old text, and a new file that cannot take all that the old one
     // has would change it: either is written in place, and so is a file in a folder where nothing can be
     // made.
-    if (old.st_nlink == 1 && createUnnamed(0600) && Give(written_.handle(), *kept_))
+    if (old.st_nlink == 1 && createUnnamed(0600) && Give(written_.handle(), *kept_, Receiver::NewFile))
         return {};
     discardNew();
     return openInPlace(std::move(file));
 }
 
+/// A save is not refused for want of a record, in a data folder that cannot be written.
+void Replacement::noteScrap(const QByteArray& folder, const QByteArray& name)
+{
+    (void)underWay_.note(QFile::decodeName(target_), {}, QFile::decodeName(Joined(folder, name)));
+}
+
 Result<void> Replacement::createUnnamed(mode_t mode)
 {
-    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode);
+    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode,
+                                 [&](const QByteArray& name) { noteScrap(Split(target_).first, name); });
     if (!created)
         return Fail(created.error());
     fresh_ = created->name;
@@ -577,19 +624,25 @@ Result<void> Replacement::openInPlace(Descriptor old)
 Result<void> Replacement::createCopy()
 {
     constexpr auto DataFolderName = "old texts";
-    auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600);
+    // Until it is whole, a copy that has a name is only a scrap.
+    const auto noteIn = [&](const QByteArray& folder) {
+        return [this, folder](const QByteArray& name) { noteScrap(folder, name); };
+    };
+    const QByteArray beside = Split(target_).first;
+    auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600, noteIn(beside));
     if (copy) {
         backupFolder_.reset(fcntl(folder_.get(), F_DUPFD_CLOEXEC, 0));
-        backupFolderPath_ = Split(target_).first;
+        backupFolderPath_ = beside;
     } else {
         auto data = DataFolder(DataFolderName);
         if (!data)
             return Fail(copy.error());
-        copy = CreateUnnamed(data->get(), name_, ".old", 0600);
+        const QByteArray dataPath = QFile::encodeName(UserDataDir() + DataFolderName);
+        copy = CreateUnnamed(data->get(), name_, ".old", 0600, noteIn(dataPath));
         if (!copy)
             return Fail(copy.error());
         backupFolder_ = std::move(*data);
-        backupFolderPath_ = QFile::encodeName(UserDataDir() + DataFolderName);
+        backupFolderPath_ = dataPath;
     }
     backupName_ = copy->name;
     GiveReaders(copy->file.get(), *kept_);
@@ -616,7 +669,7 @@ Result<void> Replacement::nameCopy()
                     })
         .and_then([&](const QByteArray& name) {
             backupName_ = name;
-            return Sync(backupFolder_.get());
+            return SyncFolder(backupFolder_.get(), backup_.handle());
         });
 }
 
@@ -635,24 +688,29 @@ Result<void> Replacement::begin()
 
 Result<void> Replacement::finish()
 {
-    const auto given = kept_ ? Give(written_.handle(), *kept_) : Result<void>{};
+    const auto given =
+        kept_ ? Give(written_.handle(), *kept_, inPlace_ ? Receiver::TheFileItself : Receiver::NewFile)
+              : Result<void>{};
     return given.and_then([&] { return Sync(written_.handle()); })
         .and_then([&] { return inPlace_ ? Result<void>{} : name(); })
         .map([&] { finished_ = true; });
 }
 
 /// Where the name is taken, the new file is linked to a fresh name, which at once takes the target's: a stop
-/// in between leaves the whole new text under that name beside the old file.
+/// in between leaves the whole new text under that name beside the old file, until the record of it is next
+/// read.
 Result<void> Replacement::name()
 {
     const int file = written_.handle();
     if (fresh_.isEmpty()) {
         if (!kept_ && Link(file, folder_.get(), name_))
-            return Sync(folder_.get());
+            return SyncFolder(folder_.get(), file);
         if (!kept_ && errno != EEXIST)
             return SystemFailure();
-        const auto fresh =
-            MakeFree(name_, ".new", [&](const QByteArray& name) { return Link(file, folder_.get(), name); });
+        const auto fresh = MakeFree(name_, ".new", [&](const QByteArray& name) {
+            noteScrap(Split(target_).first, name);
+            return Link(file, folder_.get(), name);
+        });
         if (!fresh)
             return Fail(fresh.error());
         fresh_ = *fresh;
@@ -660,7 +718,9 @@ Result<void> Replacement::name()
     if (renameat(folder_.get(), fresh_.constData(), folder_.get(), name_.constData()) != 0)
         return SystemFailure();
     fresh_.clear();
-    return Sync(folder_.get());
+    // At once, since a file that someone else gives the fresh name from now on is not to be taken away.
+    underWay_.forget();
+    return SyncFolder(folder_.get(), file);
 }
 
 ReplaceFailure Replacement::undo(const Failure& failure)
@@ -678,22 +738,30 @@ Result<void> Replacement::restore()
 {
     return Empty(written_)
         .and_then([&] { return CopyWhole(backup_, written_); })
-        .and_then([&] { return Give(written_.handle(), *kept_); })
+        .and_then([&] { return Give(written_.handle(), *kept_, Receiver::TheFileItself); })
         .and_then([&] { return Sync(written_.handle()); });
 }
 
-/// The two paths of a record, or none when it is still being written or cannot be read.
-std::optional<CutShortWrite> ReadRecord(int record)
+/// What a record names.
+struct Record {
+    CutShortWrite write;
+    QString scrap;
+};
+
+/// The three paths of a record, or none when it is still being written or cannot be read.
+std::optional<Record> ReadRecord(int record)
 {
     if (flock(record, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;
     QFile file;
     if (!file.open(record, QIODevice::ReadOnly))
         return std::nullopt;
+    // One written by an earlier version names no scrap.
     const QByteArrayList paths = file.readAll().split('\0');
-    if (paths.size() != 3)
+    if (paths.size() < 3)
         return std::nullopt;
-    return CutShortWrite{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])};
+    return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])},
+                  paths.size() > 3 ? QFile::decodeName(paths[2]) : QString()};
 }
 
 } // namespace
@@ -746,20 +814,23 @@ std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
 {
     std::vector<CutShortWrite> cut;
     const QString folder = UserDataDir() + UnderWay::Folder;
-    const auto wanted = path.isEmpty() ? Result<QString>() : ResolvedPath(path);
     for (QDirIterator records(folder, QDir::Files | QDir::Hidden); records.hasNext();) {
         const QByteArray record = QFile::encodeName(records.next());
         Descriptor file(::open(record.constData(), O_RDONLY | O_CLOEXEC));
         if (!file.valid())
             continue;
-        const auto write = ReadRecord(file.get());
-        if (!write)
+        const auto read = ReadRecord(file.get());
+        if (!read)
             continue;
+        // The file holds its old text, whole, while a scrap is beside it.
+        if (!read->scrap.isEmpty())
+            unlink(QFile::encodeName(read->scrap).constData());
+        const CutShortWrite& write = read->write;
         // The copy goes only once the new text is whole.
-        if (!QFileInfo::exists(write->oldText)) {
+        if (!QFileInfo::exists(write.oldText)) {
             unlink(record.constData());
-        } else if (path.isEmpty() || (wanted && *wanted == write->file)) {
-            cut.push_back(*write);
+        } else if (path.isEmpty() || IsSameFile(path, write.file)) {
+            cut.push_back(write);
             unlink(record.constData());
         }
     }

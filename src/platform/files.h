@@ -35,11 +35,13 @@ struct ReplaceFailure {
 
 /// Gives the file that the path leads to, as the system follows its links, the text that `write` puts into
 /// the device, once all of it is on the disk. The file keeps its owner, group, mode, extended attributes, the
-/// flags that its owner may set, and every name that it has. The text goes into an unnamed new file that
-/// takes the file's name at the end; where a new file could not take all that the old one has, or none can be
-/// made in its folder, it is written into the file itself, with a copy of the old text that the file's
-/// readers may read, beside it or else in the user's data folder, until the new text is on the disk. A file
-/// that may not be written, by the mode of its owner, group and others, is refused also to root.
+/// flags that its owner may set, and every name that it has; only where the user may not give back what
+/// writing takes (set-user and set-group bits, capabilities), it loses them, as after any write of theirs.
+/// The text goes into an unnamed new file that takes the file's name at the end; where a new file could not
+/// take all that the old one has, or none can be made in its folder, it is written into the file itself, with
+/// a copy of the old text that the file's readers may read, beside it or else in the user's data folder,
+/// until the new text is on the disk. A file that may not be written, by the mode of its owner, group and
+/// others, is refused also to root.
 [[nodiscard]] tl::expected<void, ReplaceFailure> Replace(const QString& path, const WriteText& write);
 
 /// Replace, with a failure whose text is the system's reason, and says where the old text is when it is not
@@ -57,8 +59,9 @@ struct CutShortWrite {
     QString oldText; ///< The copy of what the file held before.
 };
 
-/// The cut-short writes that have not been told of yet, into the file at the path or, without one, into any
-/// file. Each is given once.
+/// The cut-short writes that have not been told of yet, into the file at the path, by any of its names, or,
+/// without one, into any file. Each is given once. What any stopped write left beside a file under a name of
+/// its own, before the file took its new text, is taken away.
 [[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.

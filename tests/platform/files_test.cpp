@@ -138,7 +138,9 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
         /// Gives false where the file system cannot hold what it is to make.
         std::function<bool(const QString& folder, const QString& path)> make;
         QString saved = "show.mql";
-        bool byOneOfTheTeam = false;
+        bool byAnOrdinaryUserOfTheTeam = false;
+        /// What any write by the user takes from the file, and the user may not give back.
+        std::function<void(FileKind&)> writingTakes = [](FileKind&) {};
     };
     const std::vector<Kind> kinds = {
         {"a second hard link", false,
@@ -156,6 +158,32 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
              ChangeOwner(folder, 0, Team, 0775);
              ChangeOwner(path, 0, Team, 0664);
              return true;
+         },
+         "show.mql", true},
+        {"a team's set-group file that is not the saver's, with a capability", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(folder, 0, Team, 0775);
+             ChangeOwner(path, 0, Team, 02775);
+             return SetAttribute(path, "security.capability", Capability());
+         },
+         "show.mql", true,
+         [](FileKind& kind) {
+             kind.mode &= ~S_ISGID;
+             kind.attributes.erase("security.capability");
+         }},
+        {"a folder that its owner may write but not read", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
+             ChangeOwner(folder, OrdinaryUser(), OrdinaryUser(), 0300);
+             return true;
+         },
+         "show.mql", true},
+        {"a file of two names in a folder that its owner may write but not read", true,
+         [](const QString& folder, const QString& path) {
+             ChangeOwner(path, OrdinaryUser(), OrdinaryUser(), 0644);
+             ChangeOwner(folder, OrdinaryUser(), OrdinaryUser(), 0300);
+             return link(QFile::encodeName(path).constData(),
+                         QFile::encodeName(folder + "/other.mql").constData()) == 0;
          },
          "show.mql", true},
         {"a user attribute", false,
@@ -192,9 +220,10 @@ TEST(Files, ASaveKeepsWhatTheFileIsBesidesItsTextAndEachOfItsNames)
             continue;
         }
         const QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::System);
-        const FileKind before = KindOf(path);
+        FileKind before = KindOf(path);
         const auto save = [&] { return WriteFile(folder.filePath(kind.saved), "new").has_value(); };
-        ASSERT_TRUE(kind.byOneOfTheTeam ? AsOrdinaryUser(save, {Team}) : save()) << kind.situation;
+        ASSERT_TRUE(kind.byAnOrdinaryUserOfTheTeam ? AsOrdinaryUser(save, {Team}) : save()) << kind.situation;
+        kind.writingTakes(before);
         EXPECT_EQ(KindOf(path), before) << kind.situation;
         for (const QString& name : names)
             EXPECT_EQ(BytesOf(folder.filePath(name)), "new") << kind.situation << ": " << name.toStdString();
@@ -245,7 +274,9 @@ TEST_F(FilesTest, AWriteIntoTheFileItselfThatCannotPutTheOldTextBackSaysWhereItI
     EXPECT_EQ(replaced.error().left, Left::OldTextElsewhere);
     EXPECT_EQ(replaced.error().oldText, path + ".old");
     EXPECT_EQ(BytesOf(path + ".old"), old);
-    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+    EXPECT_TRUE(TakeCutShortWrites(PutFile(folder.filePath("unrelated.mql"), old)).empty());
+    // Named by the file's other name.
+    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path + "2");
     ASSERT_EQ(cut.size(), 1U);
     EXPECT_EQ(cut.front().oldText, path + ".old");
 }
@@ -307,6 +338,13 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
             waitpid(saver, nullptr, 0);
             SCOPED_TRACE(testing::Message() << (twoNames ? "two names" : "one name") << ", round " << round);
             const QByteArray after = BytesOf(path);
+            // Between the two steps that give a new file its name, it has a name of its own, until the next
+            // start or open takes it away.
+            const QString named = path + ".new";
+            if (QFileInfo::exists(named)) {
+                EXPECT_TRUE(IsWholeVersion(BytesOf(named)));
+                ++namedBetween;
+            }
             // A copy of the old text is never left without a word, and one that is told of is whole.
             const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
             ASSERT_EQ(QFileInfo::exists(backup), !cut.empty());
@@ -315,21 +353,14 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
                 ASSERT_TRUE(IsWholeVersion(BytesOf(backup)));
             }
             ASSERT_TRUE(IsWholeVersion(after) || !cut.empty());
-            // Between the two steps that give a new file its name, it has a name of its own.
-            const QString named = path + ".new";
-            const QStringList beside = entries().filter(QRegularExpression(R"(^show\.mql\.(old|new)$)"));
+            const QStringList beside = entries().filter(QRegularExpression(R"(^show\.mql\.old$)"));
             ASSERT_EQ(entries().size() - beside.size(), twoNames ? 2 : 1)
                 << entries().join(", ").toStdString();
-            if (QFileInfo::exists(named)) {
-                EXPECT_TRUE(IsWholeVersion(BytesOf(named)));
-                ++namedBetween;
-            }
             const QByteArray kept = IsWholeVersion(after) ? after : BytesOf(backup);
             changed += kept != before;
             // As the user would, when a text beside the file is all that is whole.
             PutFile(path, kept);
             QFile::remove(backup);
-            QFile::remove(named);
         }
         // The saver never rests, so every kill falls within some save; but one that falls before the first
         // save has begun tells nothing. A loaded machine may finish a save before nearly every kill, which is
