@@ -61,7 +61,9 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Local, "Default", "Style Name is already in use"},
         {StyleList::Local, longest + "more", "Style Name is already in use"},
         // A file would give both one name.
+        {StyleList::Local, "* Default", "Style Name is already in use"},
         {StyleList::Local, "Sign", "Style Name is already in use in the current script"},
+        {StyleList::Local, "* Sign", "Style Name is already in use in the current script"},
         {StyleList::Local, "sign", "Style Name is already in use in the current script"},
         {StyleList::Script, "*used", "Style Name is already in use by a local style"},
         {StyleList::Script, "Default", "Style Name is already in use by a local style"},
