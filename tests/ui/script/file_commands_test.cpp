@@ -460,6 +460,18 @@ TEST_F(FileCommands, ConvertingToPcFormatAsksBeforeItWritesOverAFileAndNeverLoad
     EXPECT_EQ(script.ScriptPath(), copy);
 }
 
+TEST_F(FileCommands, ConvertingToPcFormatNamesTheFileThatALinkInPlaceOfTheCopyLeadsTo)
+{
+    open();
+    const QString episode = QFileInfo(PutFile(file("episode.mql"), OneEvent)).canonicalFilePath();
+    const QString copy = file("convrted.mql");
+    ASSERT_TRUE(QFile::link(episode, copy));
+    dialogs.expectFileDialog(PutFile(file("show.mql"), "Converted"));
+    dialogs.expectMessage(copy + " (a link to " + episode + ")\n\nOverwrite existing file?", QMessageBox::No);
+    choose("mnuConvToDOS");
+    EXPECT_EQ(BytesOf(episode), OneEvent);
+}
+
 TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
 {
     openChanged();
