@@ -91,9 +91,11 @@ Result<void> StyleTables::moveToLibrary(int scriptIndex)
     std::vector<StyleDef> remaining = script_.ScriptStyles();
     StyleDef style = remaining[scriptIndex];
     const QString oldName = std::exchange(style.Name, StoredName(StyleList::Local, style.Name));
-    if (std::ranges::any_of(library_, [&](const StyleDef& each) { return WrittenAlike(each, style.Name); }))
+    if (const auto taken = std::ranges::find_if(
+            library_, [&](const StyleDef& each) { return WrittenAlike(each, style.Name); });
+        taken != library_.end())
         return Fail(QString("There is already a local style named \"%1\".\rRename one of the two first.")
-                        .arg(style.Name),
+                        .arg(Trimmed(taken->Name)),
                     title);
 
     library_.push_back(style);

@@ -143,6 +143,12 @@ TEST_F(StyleTablesTest, AScriptStyleMovesIntoTheLibraryUnlessItsNameIsTaken)
 {
     EXPECT_FALSE(tables.moveToLibrary(1));
     EXPECT_FALSE(script.ScriptChanged());
+    // A script file would give both the name "Sign".
+    library.push_back(Called("* Sign"));
+    const auto taken = tables.moveToLibrary(0);
+    ASSERT_FALSE(taken);
+    EXPECT_TRUE(taken.error().text.contains("\"* Sign\""));
+    library.pop_back();
 
     const QString name(32, u'S');
     ASSERT_TRUE(tables.store(StyleList::Script, 0, Called(name)));
