@@ -20,8 +20,12 @@ std::optional<struct stat> StatusOf(const QString& path)
 
 bool IsAbsent(const QString& path)
 {
+    const QByteArray name = QFile::encodeName(path);
+    const auto nothingThere = [] { return errno == ENOENT || errno == ENOTDIR; };
     struct stat status {};
-    return stat(QFile::encodeName(path).constData(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    // A link whose file is not there, say on a drive that is not plugged in, is there itself.
+    return stat(name.constData(), &status) != 0 && nothingThere() && lstat(name.constData(), &status) != 0 &&
+           nothingThere();
 }
 
 bool IsSameFile(const QString& path, const QString& other)

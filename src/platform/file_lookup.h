@@ -5,7 +5,8 @@
 // What the system says of a path, as it follows the links in it.
 
 /// Whether there is no file at the path: nothing of that name, or a name on the way that is not a folder. A
-/// file that the system cannot reach, behind a loop of links or a folder that may not be entered, is not.
+/// file that the system cannot reach, behind a loop of links, a folder that may not be entered or a link to
+/// what is not there, is not.
 [[nodiscard]] bool IsAbsent(const QString& path);
 
 /// Whether both paths lead to one file, by links or by hard links. False when either cannot be reached.

@@ -83,6 +83,14 @@ Result<UserWords> ReadUserDictionary(const QString& path)
     return read;
 }
 
+std::optional<Failure> MixedDictionaryNotice(const QString& path, int windows1252Lines)
+{
+    auto notice = MixedEncodingNotice(windows1252Lines);
+    if (notice)
+        notice->text += "\r\r" + path;
+    return notice;
+}
+
 Result<void> WriteUserDictionary(const QString& path, const QStringList& words)
 {
     QString text;
@@ -94,14 +102,14 @@ Result<void> WriteUserDictionary(const QString& path, const QStringList& words)
     return {};
 }
 
-Result<void> AddUserWords(const QString& path, const QStringList& words)
+Result<int> AddUserWords(const QString& path, const QStringList& words)
 {
     if (!QFileInfo::exists(path))
-        return WriteUserDictionary(path, words);
+        return WriteUserDictionary(path, words).map([] { return 0; });
     return ReadUserDictionary(path).and_then([&](UserWords held) {
         held.words += words;
         held.words.removeDuplicates();
-        return WriteUserDictionary(path, held.words);
+        return WriteUserDictionary(path, held.words).map([&] { return held.windows1252Lines; });
     });
 }
 

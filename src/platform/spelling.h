@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // A main dictionary is a ".dic" file with an ".aff" file beside it, and goes by the path of the first.
 // A user dictionary is a list of words, one to a line.
@@ -28,11 +29,15 @@ struct UserWords {
 
 [[nodiscard]] Result<UserWords> ReadUserDictionary(const QString& path);
 
+/// What the user is told of a dictionary of which so many lines were read as Windows-1252, if any.
+[[nodiscard]] std::optional<Failure> MixedDictionaryNotice(const QString& path, int windows1252Lines);
+
 /// Makes the folder too, if need be. With no words, this creates a new dictionary.
 [[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {});
 
-/// Creates a dictionary that is not there. Words that it holds already are not added again.
-[[nodiscard]] Result<void> AddUserWords(const QString& path, const QStringList& words);
+/// Creates a dictionary that is not there. Words that it holds already are not added again. Gives how many of
+/// its lines were read as Windows-1252, which it now holds in UTF-8.
+[[nodiscard]] Result<int> AddUserWords(const QString& path, const QStringList& words);
 [[nodiscard]] Result<void> RemoveUserWord(const QString& path, const QString& word);
 
 /// The words of a language with their inflections. Opening one reads all of it.

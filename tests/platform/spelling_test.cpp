@@ -39,6 +39,7 @@ TEST(UserDictionaries, AWordOfWindows1252AmongUtf8KeepsItsLettersWhenAWordIsAdde
     ASSERT_TRUE(read);
     EXPECT_THAT(read->words, ElementsAre("Grüße", "Café"));
     EXPECT_EQ(read->windows1252Lines, 1);
-    ASSERT_TRUE(AddUserWords(path, {"Ελλάδα"}));
+    EXPECT_EQ(AddUserWords(path, {"Ελλάδα"}).value_or(-1), 1);
     EXPECT_EQ(ReadFile(path).value(), QString("Grüße\r\nCafé\r\nΕλλάδα\r\n").toUtf8());
+    EXPECT_EQ(AddUserWords(path, {"Tom"}).value_or(-1), 0);
 }

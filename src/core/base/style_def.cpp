@@ -57,7 +57,7 @@ QString FormatStyleValues(const StyleDef& style)
 QStringView PlainStyleName(QStringView name)
 {
     name = TrimBlanks(name);
-    return name.startsWith(u'*') ? name.sliced(1) : name;
+    return name.startsWith(u'*') ? TrimBlanks(name.sliced(1)) : name;
 }
 
 const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)

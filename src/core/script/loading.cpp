@@ -2,11 +2,10 @@
 
 #include "core/document/script_edit.h"
 #include "core/script/embedded_files.h"
+#include "platform/file_lookup.h"
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -16,7 +15,7 @@ namespace {
 
 Result<TextFile> LoadText(const QString& path, Failure whenMissing)
 {
-    if (!QFileInfo::exists(path))
+    if (IsAbsent(path))
         return Fail(std::move(whenMissing));
     return LoadBytes(path).map(DecodeText);
 }

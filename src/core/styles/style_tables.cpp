@@ -32,6 +32,12 @@ bool Names(QStringView rowStyle, const QString& style)
     return TrimBlanks(rowStyle) == TrimBlanks(style);
 }
 
+/// A script file would give both one name, and its readers take both for one style.
+bool WrittenAlike(const StyleDef& style, const QString& name)
+{
+    return PlainStyleName(style.Name) == PlainStyleName(name);
+}
+
 } // namespace
 
 const std::vector<StyleDef>& StyleTables::styles(StyleList list) const
@@ -58,7 +64,7 @@ Result<QString> StyleTables::store(StyleList list, int index, StyleDef style)
 
     std::vector<StyleDef> table = styles(list);
     for (int other = 0; other < std::ssize(table); ++other)
-        if (other != index && TrimBlanks(table[other].Name) == style.Name)
+        if (other != index && WrittenAlike(table[other], style.Name))
             return Fail("Style Name is already in use. Please enter a new one", "Invalid style name");
     const bool named = index == std::ssize(table) || TrimBlanks(table[index].Name) != style.Name;
     if (const auto taken = takenByOtherList(list, style.Name); named && taken)
@@ -85,9 +91,11 @@ Result<void> StyleTables::moveToLibrary(int scriptIndex)
     std::vector<StyleDef> remaining = script_.ScriptStyles();
     StyleDef style = remaining[scriptIndex];
     const QString oldName = std::exchange(style.Name, StoredName(StyleList::Local, style.Name));
-    if (FindStyle(library_, style.Name))
+    if (const auto taken = std::ranges::find_if(
+            library_, [&](const StyleDef& each) { return WrittenAlike(each, style.Name); });
+        taken != library_.end())
         return Fail(QString("There is already a local style named \"%1\".\rRename one of the two first.")
-                        .arg(style.Name),
+                        .arg(Trimmed(taken->Name)),
                     title);
 
     library_.push_back(style);
@@ -111,12 +119,11 @@ Result<void> StyleTables::removeFromLibrary(int index)
 
 std::optional<QString> StyleTables::takenByOtherList(StyleList list, const QString& name) const
 {
-    const QStringView written = PlainStyleName(name);
-    const auto writtenAs = [&](const StyleDef& style) { return PlainStyleName(style.Name) == written; };
+    const auto writtenAs = [&](const StyleDef& style) { return WrittenAlike(style, name); };
     if (list == StyleList::Script && std::ranges::any_of(library_, writtenAs))
         return "Style Name is already in use by a local style. Please enter a new one";
     if (list == StyleList::Local &&
-        (std::ranges::any_of(script_.ScriptStyles(), writtenAs) || isInUse(written.toString())))
+        (std::ranges::any_of(script_.ScriptStyles(), writtenAs) || isInUse(PlainStyleName(name).toString())))
         return "Style Name is already in use in the current script. Please enter a new one";
     return std::nullopt;
 }

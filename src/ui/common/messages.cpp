@@ -4,6 +4,7 @@
 #include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -130,12 +131,20 @@ Answer AskText(QWidget* parent, const Question& question, const QString& text)
     }
 }
 
+QString WithLinkTarget(const QString& path)
+{
+    const auto target = ResolvedPath(path);
+    if (!target || *target == QFileInfo(path).absoluteFilePath())
+        return path;
+    return path + " (a link to " + *target + ")";
+}
+
 bool ConfirmOverwrite(QWidget* parent, const QString& path, NamedBy namedBy)
 {
     if (!FindIgnoringCase(path))
         return true;
     const Answer answer = namedBy == NamedBy::User
                               ? Ask(parent, Questions::OverwriteFile)
-                              : Ask(parent, Questions::OverwriteFileNamedByProgram, path);
+                              : Ask(parent, Questions::OverwriteFileNamedByProgram, WithLinkTarget(path));
     return answer == Answer::Yes;
 }

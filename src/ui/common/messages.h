@@ -59,9 +59,13 @@ template <typename... Parts>
         return AskText(parent, question, QString(question.text).arg(parts...));
 }
 
+/// The path, and the file that writing to it reaches when a link leads elsewhere: the one that a question's
+/// Yes writes over.
+[[nodiscard]] QString WithLinkTarget(const QString& path);
+
 /// Who chose the name of a file that is to be written.
 enum class NamedBy { User, Program };
 
 /// Whether the file may be written: it is not there, or the user agrees to replace it. The question names a
-/// file that the program named. Deletes nothing.
+/// file that the program named, and what a link there leads to. Deletes nothing.
 [[nodiscard]] bool ConfirmOverwrite(QWidget* parent, const QString& path, NamedBy namedBy = NamedBy::User);

@@ -155,8 +155,11 @@ void frmSpell::btnChangeAll_Click()
 void frmSpell::btnAdd_Click()
 {
     const QString path = cmbAddTo_->currentData().toString();
-    if (!Report(this, AddUserWords(path, {asked_.word})))
+    const auto added = AddUserWords(path, {asked_.word});
+    if (!Report(this, added))
         return;
+    if (const auto mixed = MixedDictionaryNotice(path, *added))
+        ShowError(this, *mixed);
     if (workspace_.settings.UserDictionaries.isEmpty())
         workspace_.settings.UserDictionaries.append(path);
     speller_.readUserDictionaries();

@@ -2,7 +2,6 @@
 
 #include "platform/files.h"
 #include "platform/spelling.h"
-#include "platform/text_file.h"
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
 
@@ -58,8 +57,8 @@ void frmUserDictionaries::showWords()
     QWidget* shown = isVisible() ? this : parentWidget();
     if (Report(shown, words)) {
         lstWords_->addItems(words->words);
-        if (const auto mixed = MixedEncodingNotice(words->windows1252Lines))
-            ShowError(shown, {mixed->text + "\r\r" + path, mixed->title});
+        if (const auto mixed = MixedDictionaryNotice(path, words->windows1252Lines))
+            ShowError(shown, *mixed);
     }
     lstWords_->sortItems();
     updateButtons();

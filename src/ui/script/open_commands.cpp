@@ -3,6 +3,7 @@
 #include "core/base/numbers.h"
 #include "core/script/pc_format.h"
 #include "core/script/recent_files.h"
+#include "platform/file_lookup.h"
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "ui/common/clsCommonDialog.h"
@@ -140,7 +141,7 @@ void OpenCommands::mnuHistory_Click(int index)
     const QString path = workspace_.settings.RecentFiles.value(index);
     if (!saving_.offerToSave())
         return;
-    if (!QFileInfo::exists(path))
+    if (IsAbsent(path))
         return ShowError(&workspace_.window, VanishedScript());
     OpenScript(path);
 }

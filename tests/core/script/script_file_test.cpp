@@ -390,8 +390,15 @@ TEST_F(ScriptFileTest, EachRowReopensWithTheStyleItHadHoweverItsStylesCameToBeNa
              if (tables.store(StyleList::Local, std::ssize(library), sized("Main", 50)))
                  ScriptEdit(script, "Restyle").change(1, [](EventRow& row) { row.Style = "*Main"; });
          }},
+        {"a new library style with a blank after its mark",
+         [&](StyleTables& tables) {
+             if (tables.store(StyleList::Local, std::ssize(library), sized("* Main", 50)))
+                 ScriptEdit(script, "Restyle").change(1, [](EventRow& row) { row.Style = "* Main"; });
+         }},
         {"a library style renamed",
          [&](StyleTables& tables) { std::ignore = tables.store(StyleList::Local, 1, sized("Main", 40)); }},
+        {"a library style renamed with a blank after its mark",
+         [&](StyleTables& tables) { std::ignore = tables.store(StyleList::Local, 1, sized("* Lib", 40)); }},
         {"a script style renamed",
          [&](StyleTables& tables) { std::ignore = tables.store(StyleList::Script, 1, sized("Lib", 28)); }},
         {"a script style copied to the library",

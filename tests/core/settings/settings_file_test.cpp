@@ -382,9 +382,10 @@ TEST(SettingsFile, TellsAtStartUpAFileThatIsThereButCannotBeReached)
     const QByteArray shipped = "[MARQUILL 4]\r\nCredGroup=Shipped\r\n";
     const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    enum class Where { LoopOfLinks, LinkIntoClosedFolder, UserCopyInClosedFolder };
+    enum class Where { LoopOfLinks, LinkToWhatIsGone, LinkIntoClosedFolder, UserCopyInClosedFolder };
     const std::pair<Where, int> cases[] = {
         {Where::LoopOfLinks, ELOOP},
+        {Where::LinkToWhatIsGone, ENOENT},
         {Where::LinkIntoClosedFolder, EACCES},
         {Where::UserCopyInClosedFolder, EACCES},
     };
@@ -400,6 +401,9 @@ TEST(SettingsFile, TellsAtStartUpAFileThatIsThereButCannotBeReached)
         switch (where) {
         case Where::LoopOfLinks:
             ASSERT_TRUE(QFile::link(unreachable, unreachable));
+            break;
+        case Where::LinkToWhatIsGone:
+            ASSERT_TRUE(QFile::link(user.filePath("unplugged/MARQUI32.INI"), unreachable));
             break;
         case Where::LinkIntoClosedFolder:
             unreachable = program.filePath("MARQUI32.INI");

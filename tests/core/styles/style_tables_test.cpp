@@ -61,7 +61,9 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Local, "Default", "Style Name is already in use"},
         {StyleList::Local, longest + "more", "Style Name is already in use"},
         // A file would give both one name.
+        {StyleList::Local, "* Default", "Style Name is already in use"},
         {StyleList::Local, "Sign", "Style Name is already in use in the current script"},
+        {StyleList::Local, "* Sign", "Style Name is already in use in the current script"},
         {StyleList::Local, "sign", "Style Name is already in use in the current script"},
         {StyleList::Script, "*used", "Style Name is already in use by a local style"},
         {StyleList::Script, "Default", "Style Name is already in use by a local style"},
@@ -141,6 +143,12 @@ TEST_F(StyleTablesTest, AScriptStyleMovesIntoTheLibraryUnlessItsNameIsTaken)
 {
     EXPECT_FALSE(tables.moveToLibrary(1));
     EXPECT_FALSE(script.ScriptChanged());
+    // A script file would give both the name "Sign".
+    library.push_back(Called("* Sign"));
+    const auto taken = tables.moveToLibrary(0);
+    ASSERT_FALSE(taken);
+    EXPECT_TRUE(taken.error().text.contains("\"* Sign\""));
+    library.pop_back();
 
     const QString name(32, u'S');
     ASSERT_TRUE(tables.store(StyleList::Script, 0, Called(name)));

@@ -314,6 +314,25 @@ TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
     EXPECT_THAT(ReadUserDictionary(settings.UserDictionaries.value(0)).value().words, ElementsAre("Zorblat"));
 }
 
+TEST_F(EditMenu, AddingAWordToADictionaryOfMixedLinesSaysHowManyWereReadAsWindows1252)
+{
+    const QString path = UserDictionaryPath(devices.folders, "own.tlx");
+    ASSERT_TRUE(WriteUserDictionary(path));
+    ASSERT_TRUE(WriteFile(path, "Gr\xC3\xBC\xC3\x9F"
+                                "e\r\nCaf\xE9\r\n"));
+    settings.UserDictionaries = {path};
+    settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
+    open({Dialogue(0, 1, "Zorblat")});
+    dialogs.expectDialog([](QDialog& spell) { Click(spell, "btnAdd"); });
+    dialogs.expectMessage(
+        "1 line of this file is not UTF-8 like the rest, and was read as Windows-1252.\nWhen "
+        "the file is saved, it is written in UTF-8 throughout.\n\n" +
+        path);
+    dialogs.expectMessage("Spell check complete");
+    choose("mnuSpell");
+    EXPECT_EQ(ReadFile(path).value(), QString("Grüße\r\nCafé\r\nZorblat\r\n").toUtf8());
+}
+
 TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
 {
     const QString path = UserDictionaryPath(devices.folders, "own.tlx");

@@ -108,10 +108,20 @@ TEST_F(FileCommands, AFileThatCannotBeOpenedLeavesTheScript)
 {
     openChanged();
     QDir().mkdir(file("folder.mql"));
+    // What the system cannot reach is there, and it says why.
+    ASSERT_TRUE(QFile::link(file("loop.mql"), file("loop.mql")));
+    ASSERT_TRUE(QFile::link(file("unplugged/show.txt"), file("unplugged.txt")));
     const std::pair<QString, QString> cases[] = {
-        {"show", "No file extension found"},       {"a.b/show", "Unrecognised file extension."},
-        {file("gone.mql"), "no longer exists"},    {file("gone.txt"), "does not exist in specified location"},
-        {file("folder.mql"), "could not be read"}, {file("show.js"), "xlatr.exe does not exist"},
+        {"show", "No file extension found"},
+        {"a.b/show", "Unrecognised file extension."},
+        {file("gone.mql"), "no longer exists"},
+        {file("gone.txt"), "does not exist in specified location"},
+        {file("folder.mql"), "could not be read"},
+        {file("loop.mql"),
+         "could not be read\n\n" + file("loop.mql") + "\nToo many levels of symbolic links"},
+        {file("unplugged.txt"),
+         "could not be read\n\n" + file("unplugged.txt") + "\nNo such file or directory"},
+        {file("show.js"), "xlatr.exe does not exist"},
     };
     for (const auto& [path, message] : cases) {
         dialogs.expectMessage(message);
@@ -458,6 +468,18 @@ TEST_F(FileCommands, ConvertingToPcFormatAsksBeforeItWritesOverAFileAndNeverLoad
     EXPECT_TRUE(BytesOf(file("mine.mql")).contains("Mine"));
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Converted"));
     EXPECT_EQ(script.ScriptPath(), copy);
+}
+
+TEST_F(FileCommands, ConvertingToPcFormatNamesTheFileThatALinkInPlaceOfTheCopyLeadsTo)
+{
+    open();
+    const QString episode = QFileInfo(PutFile(file("episode.mql"), OneEvent)).canonicalFilePath();
+    const QString copy = file("convrted.mql");
+    ASSERT_TRUE(QFile::link(episode, copy));
+    dialogs.expectFileDialog(PutFile(file("show.mql"), "Converted"));
+    dialogs.expectMessage(copy + " (a link to " + episode + ")\n\nOverwrite existing file?", QMessageBox::No);
+    choose("mnuConvToDOS");
+    EXPECT_EQ(BytesOf(episode), OneEvent);
 }
 
 TEST_F(FileCommands, AutosaveWritesACopyEveryTenMinutes)
