@@ -37,22 +37,13 @@ bool IsOwnFile(const Script& script, const QString& path)
 
 enum class Becomes { Own, Copy };
 
-/// The path, and where Yes is to write when it is now a link to another file.
-QString WrittenFileOf(const QString& path)
-{
-    const auto target = ResolvedPath(path);
-    if (!target || *target == QFileInfo(path).absoluteFilePath())
-        return path;
-    return path + " (a link to " + *target + ")";
-}
-
 /// The one writer of the script's contents, so that nothing writes over another program's change unasked.
 bool WriteScript(Workspace& workspace, const QString& path, Becomes becomes)
 {
     Script& script = workspace.script;
     const bool overOwn = IsOwnFile(script, path);
     if (overOwn && ChangedSince(path, script.fileStamp()) &&
-        Ask(&workspace.window, Questions::WriteOverOtherProgram, WrittenFileOf(path)) != Answer::Yes)
+        Ask(&workspace.window, Questions::WriteOverOtherProgram, WithLinkTarget(path)) != Answer::Yes)
         return false;
     std::optional<FileStamp> stamp;
     const bool written = SaveAndReport(workspace.window, [&](Progress& progress) {
