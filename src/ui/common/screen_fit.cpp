@@ -1,5 +1,7 @@
 #include "ui/common/screen_fit.h"
 
+#include "ui/common/wrapping_row.h"
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -104,9 +106,29 @@ void Put(QBoxLayout& layout, QLayoutItem* item)
         layout.addItem(item);
 }
 
+/// A row of buttons wider than the room goes on in lines below, each button whole.
+QLayoutItem* WithinWidth(QLayoutItem* buttons, int room)
+{
+    auto* row = qobject_cast<QBoxLayout*>(buttons->layout());
+    if (!row || row->direction() != QBoxLayout::LeftToRight || row->minimumSize().width() <= room)
+        return buttons;
+    auto* lines = new WrappingRow(row->spacing());
+    while (QLayoutItem* part = row->takeAt(0)) {
+        if (QLayout* inner = part->layout())
+            lines->addGroup(inner);
+        else if (QWidget* button = part->widget())
+            lines->addGroup(button);
+        // Spaces between buttons, and the item of a button, which the group replaces.
+        if (!part->layout())
+            delete part;
+    }
+    delete row;
+    return lines;
+}
+
 /// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`, unless it is there
 /// already.
-void ScrollWhatHasNoRoom(QWidget& dialog)
+void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
 {
     if (dialog.findChild<FittingArea*>("fittingArea", Qt::FindDirectChildrenOnly))
         return;
@@ -130,7 +152,7 @@ void ScrollWhatHasNoRoom(QWidget& dialog)
     for (QLayoutItem* item : buttons.beside)
         Put(*row, item);
     for (QLayoutItem* item : buttons.below)
-        Put(*column, item);
+        Put(*column, WithinWidth(item, room.width() - margins.left() - margins.right()));
     // The minimums were those of the whole content, which the area now scrolls.
     dialog.setMinimumSize(0, 0);
     column->activate();
@@ -207,7 +229,7 @@ void FitToScreen(QWidget& window)
         WrapWhatIsTooWide(window, room);
     QSize wanted = window.size();
     if (!Fits(window.minimumSize(), room) && window.layout()) {
-        ScrollWhatHasNoRoom(window);
+        ScrollWhatHasNoRoom(window, room);
         // A scroll bar takes room from the other side.
         const int bar = ScrollBarWidth(window);
         wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
