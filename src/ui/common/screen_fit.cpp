@@ -106,6 +106,53 @@ void Put(QBoxLayout& layout, QLayoutItem* item)
         layout.addItem(item);
 }
 
+[[nodiscard]] int ScrollBarWidth(const QWidget& window)
+{
+    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
+}
+
+/// The text with a break allowed after every character of each run that may not be broken and is wider
+/// than the room.
+QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int room)
+{
+    constexpr QChar mayBreak(0x200B); // zero width space
+    QString broken;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+         from = to, to = breaks.toNextBoundary()) {
+        const QString run = text.sliced(from, to - from);
+        if (metrics.horizontalAdvance(run) <= room) {
+            broken += run;
+            continue;
+        }
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+        for (qsizetype start = 0, end = characters.toNextBoundary(); end > start;
+             start = end, end = characters.toNextBoundary())
+            broken += run.sliced(start, end - start) + mayBreak;
+    }
+    return broken;
+}
+
+[[nodiscard]] bool IsRich(const QString& text, Qt::TextFormat format)
+{
+    return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+}
+
+/// A caption wider than the room, which is that which it has even once the content scrolls, is broken into
+/// lines, and a name in it that is wider still anywhere.
+void WrapWhatIsTooWide(QWidget& window, int widest)
+{
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->sizeHint().width() <= widest)
+            continue;
+        label->setWordWrap(true);
+        if (const QString broken = BreakableWithin(label->text(), label->fontMetrics(), widest);
+            broken != label->text() && !IsRich(label->text(), label->textFormat()))
+            label->setText(broken);
+    }
+    window.layout()->activate();
+}
+
 /// A row of buttons wider than the room goes on in lines below, each button whole.
 QLayoutItem* WithinWidth(QLayoutItem* buttons, int room)
 {
@@ -151,60 +198,15 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
     area->show();
     for (QLayoutItem* item : buttons.beside)
         Put(*row, item);
+    const int inside = room.width() - margins.left() - margins.right();
     for (QLayoutItem* item : buttons.below)
-        Put(*column, WithinWidth(item, room.width() - margins.left() - margins.right()));
+        Put(*column, WithinWidth(item, inside));
     // The minimums were those of the whole content, which the area now scrolls.
     dialog.setMinimumSize(0, 0);
     column->activate();
-}
-
-[[nodiscard]] int ScrollBarWidth(const QWidget& window)
-{
-    return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
-}
-
-/// The text with a break allowed after every character of each run that may not be broken and is wider
-/// than the room.
-QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int room)
-{
-    constexpr QChar mayBreak(0x200B); // zero width space
-    QString broken;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
-         from = to, to = breaks.toNextBoundary()) {
-        const QString run = text.sliced(from, to - from);
-        if (metrics.horizontalAdvance(run) <= room) {
-            broken += run;
-            continue;
-        }
-        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-        for (qsizetype start = 0, end = characters.toNextBoundary(); end > start;
-             start = end, end = characters.toNextBoundary())
-            broken += run.sliced(start, end - start) + mayBreak;
-    }
-    return broken;
-}
-
-[[nodiscard]] bool IsRich(const QString& text, Qt::TextFormat format)
-{
-    return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
-}
-
-/// A caption wider than the screen has room for, even once the content scrolls, is broken into lines, and
-/// a name in it that is wider still anywhere.
-void WrapWhatIsTooWide(QWidget& window, QSize room)
-{
-    const QMargins margins = window.layout()->contentsMargins();
-    const int widest = room.width() - margins.left() - margins.right() - ScrollBarWidth(window);
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (label->sizeHint().width() <= widest)
-            continue;
-        label->setWordWrap(true);
-        if (const QString broken = BreakableWithin(label->text(), label->fontMetrics(), widest);
-            broken != label->text() && !IsRich(label->text(), label->textFormat()))
-            label->setText(broken);
-    }
-    window.layout()->activate();
+    // The buttons beside the area leave its captions less room than the window has.
+    const int beside = row->minimumSize().width() - area->minimumSizeHint().width();
+    WrapWhatIsTooWide(*content, inside - beside - ScrollBarWidth(dialog));
 }
 
 /// A window that is no dialog is not placed within the screen for it. Its place is that of its frame.
@@ -225,8 +227,10 @@ void KeepOnScreen(QWidget& window)
 void FitToScreen(QWidget& window)
 {
     const QSize room = RoomFor(window);
-    if (window.layout())
-        WrapWhatIsTooWide(window, room);
+    if (const QLayout* layout = window.layout()) {
+        const QMargins margins = layout->contentsMargins();
+        WrapWhatIsTooWide(window, room.width() - margins.left() - margins.right() - ScrollBarWidth(window));
+    }
     QSize wanted = window.size();
     if (!Fits(window.minimumSize(), room) && window.layout()) {
         ScrollWhatHasNoRoom(window, room);
@@ -289,6 +293,18 @@ void BreakWhatIsTooWide(QMessageBox& box)
         box.setText(broken);
 }
 
+/// A message box, as it sets its own size, takes the whole width of a small screen, though its frame then
+/// passes the edges, and grows down with its text. Within the room the frame leaves it goes as wide as it
+/// must to keep its text and buttons above the screen's foot.
+void KeepWithinScreen(QMessageBox& box)
+{
+    const QSize room = RoomFor(box);
+    if (Fits(box.size(), room))
+        return;
+    const int width = box.height() > room.height() ? room.width() : std::min(box.width(), room.width());
+    box.setFixedSize(width, std::min(box.layout()->totalHeightForWidth(width), room.height()));
+}
+
 } // namespace
 
 FittingArea::FittingArea(const char* name, QWidget* content)
@@ -340,6 +356,11 @@ ScreenFit::ScreenFit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && box->isVisible() && box->layout())
+            KeepWithinScreen(*box);
+        return false;
+    }
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;
     // A message box sets its own size, within the screen, as it is shown.
