@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -141,6 +143,16 @@ QStringList FocusOutOfSight(QWidget& window)
     return hidden;
 }
 
+/// A file's name that may be broken nowhere, and is wider than the screen.
+QString NameWiderThanTheScreen()
+{
+    QString name = "/tmp/TheLongDocumentarySubtitles";
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(name) <=
+           QApplication::primaryScreen()->availableGeometry().width())
+        name += "FinalCutVersionTwelveApprovedByTheClient";
+    return name + ".mql";
+}
+
 Settings ForThisScreen()
 {
     Settings settings = TestSettings();
@@ -197,6 +209,28 @@ TEST(OnASmallScreen, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
     EXPECT_TRUE(seen);
 }
 
+TEST(OnASmallScreen, AWindowThatGrowsOnceShownStaysWithinTheScreen)
+{
+    const ScreenFit fit;
+    QDialog dialog;
+    dialog.setWindowTitle("Reading");
+    auto* name = new QLabel("Reading");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(name);
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Cancel));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    name->setText("Reading " + NameWiderThanTheScreen());
+    // The window system tells of the size that the layout asks for only later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OnScreen(dialog));
+    EXPECT_THAT(OutOfSight(dialog), testing::IsEmpty());
+    EXPECT_THAT(CutText(dialog), testing::IsEmpty());
+    EXPECT_THAT(ClippedCaptions(dialog), testing::IsEmpty());
+}
+
 TEST(OnASmallScreen, EveryMenuStaysOnTheScreenInOneColumn)
 {
     ShownMainWindow shown;
@@ -250,11 +284,8 @@ TEST(OnASmallScreen, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
 TEST(OnASmallScreen, AMessageBoxBreaksOnlyANameTooWideForTheScreen)
 {
     const ScreenFit fit;
-    QString name = "/tmp/TheLongDocumentarySubtitles";
-    while (QFontMetrics(QApplication::font()).horizontalAdvance(name) <=
-           QApplication::primaryScreen()->availableGeometry().width())
-        name += "FinalCutVersionTwelveApprovedByTheClient";
-    const QString tooWide = "The file could not be read\n\n" + name + ".mql\nNot a regular file";
+    const QString tooWide =
+        "The file could not be read\n\n" + NameWiderThanTheScreen() + "\nNot a regular file";
     const QString fits = "The file could not be read\n\n/tmp/subtitles/for/the/documentary.mql";
     for (const QString& text : {tooWide, fits}) {
         DialogDriver driver;

@@ -42,13 +42,19 @@ public:
     return size.boundedTo(room) == size;
 }
 
+/// The borders that the window manager puts around the window's inside.
+QMargins BordersOf(const QWidget& window)
+{
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
 /// Where the window's inside may lie on the screen. Its own borders are known only once it is on the screen;
-/// the window manager gives it those of the window that it belongs to.
+/// till then the window manager gives it those of the window that it belongs to.
 QRect InsideOfScreen(const QWidget& window)
 {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    const QWindow* framed = owner && owner->windowHandle() ? owner->windowHandle() : nullptr;
-    const QMargins borders = framed ? framed->frameMargins() : QMargins();
+    const QMargins own = BordersOf(window);
+    const QMargins borders = own.isNull() && owner ? BordersOf(*owner) : own;
     return window.screen()->availableGeometry().marginsRemoved(borders);
 }
 
@@ -209,7 +215,8 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
     WrapWhatIsTooWide(*content, inside - beside - ScrollBarWidth(dialog));
 }
 
-/// A window that is no dialog is not placed within the screen for it. Its place is that of its frame.
+/// A window that is no dialog is not placed within the screen for it, nor is one that has grown once shown.
+/// Its place is that of its frame.
 void KeepOnScreen(QWidget& window)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -245,8 +252,7 @@ void FitToScreen(QWidget& window)
             std::clamp(layout->totalHeightForWidth(fitted.width()), fitted.height(), room.height()));
     if (fitted != wanted)
         window.resize(fitted);
-    if (!qobject_cast<QDialog*>(&window))
-        KeepOnScreen(window);
+    KeepOnScreen(window);
 }
 
 /// The windows that fit themselves: the main window lays out its regions within the screen, and the play
@@ -299,8 +305,6 @@ void BreakWhatIsTooWide(QMessageBox& box)
 void KeepWithinScreen(QMessageBox& box)
 {
     const QSize room = RoomFor(box);
-    if (Fits(box.size(), room))
-        return;
     const int width = box.height() > room.height() ? room.width() : std::min(box.width(), room.width());
     box.setFixedSize(width, std::min(box.layout()->totalHeightForWidth(width), room.height()));
 }
@@ -356,9 +360,16 @@ ScreenFit::ScreenFit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window shown may grow with its text, and a message box sizes itself only as it is shown.
     if (event->type() == QEvent::Resize) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched); box && box->isVisible() && box->layout())
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || !window->isVisible() || !window->layout() ||
+            Fits(window->size(), RoomFor(*window)))
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(window))
             KeepWithinScreen(*box);
+        else if (IsFitted(*window))
+            FitToScreen(*window);
         return false;
     }
     if (event->type() != QEvent::Show || event->spontaneous())
