@@ -277,6 +277,7 @@ TEST(OnASmallScreen, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
         window.findChild<QAction*>(mode)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
+        EXPECT_EQ(window.findChild<FittingArea*>("regionsArea")->horizontalScrollBar()->maximum(), 0) << mode;
         window.findChild<QAction*>(mode)->trigger();
     }
 }
