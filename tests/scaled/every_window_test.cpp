@@ -278,6 +278,7 @@ TEST(OnASmallScreen, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
         EXPECT_EQ(window.findChild<FittingArea*>("regionsArea")->horizontalScrollBar()->maximum(), 0) << mode;
+        EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty()) << mode;
         window.findChild<QAction*>(mode)->trigger();
     }
 }
