@@ -7,6 +7,7 @@
 #include "ui/common/screen_fit.h"
 #include "ui/grid/event_grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -107,13 +108,15 @@ QStringList CutText(const QWidget& window)
 }
 
 /// Whether the part that scrolls shows the control from its start, as much of it as there is room for, or is
-/// filled by it: a check box as wide as its page then shows its box and caption.
+/// filled by it. A button, such as a check box as wide as its page, must show its start, where its box and
+/// caption are.
 bool StartInSight(const QWidget& control, const FittingArea& area)
 {
     const QRect room = area.viewport()->rect();
     const QRect placed(control.mapTo(area.viewport(), QPoint()), control.size());
-    const auto shows = [](int from, int length, int roomFrom, int roomLength) {
-        const bool fills = from <= roomFrom && from + length >= roomFrom + roomLength;
+    const bool button = qobject_cast<const QAbstractButton*>(&control) != nullptr;
+    const auto shows = [button](int from, int length, int roomFrom, int roomLength) {
+        const bool fills = !button && from <= roomFrom && from + length >= roomFrom + roomLength;
         return fills || (from >= roomFrom && from + std::min(length, roomLength) <= roomFrom + roomLength);
     };
     return shows(placed.x(), placed.width(), room.x(), room.width()) &&

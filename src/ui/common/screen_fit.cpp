@@ -2,6 +2,7 @@
 
 #include "ui/common/wrapping_row.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -337,14 +338,15 @@ void FittingArea::resizeEvent(QResizeEvent* event)
 void FittingArea::bringIntoSight(const QWidget& control)
 {
     const QRect whole(control.mapTo(widget(), QPoint()), control.size());
-    // Across and down alike: a control that fits is shown whole; one larger than the area, such as the grid
-    // or a check box as wide as its page, stays where it is while it fills the area, and otherwise shows its
-    // start, where its box and caption are.
-    const auto scroll = [](QScrollBar& bar, int room, int from, int length) {
+    // A check box as wide as its page has its box and caption at its start.
+    const bool startMatters = qobject_cast<const QAbstractButton*>(&control) != nullptr;
+    // Across and down alike: a control that fits is shown whole; one larger than the area, such as the grid,
+    // stays where it is while it fills the area, and otherwise shows its start.
+    const auto scroll = [startMatters](QScrollBar& bar, int room, int from, int length) {
         const int shownFrom = bar.value();
         if (length <= room)
             bar.setValue(std::clamp(shownFrom, from + length - room, from));
-        else if (from > shownFrom || from + length < shownFrom + room)
+        else if (startMatters || from > shownFrom || from + length < shownFrom + room)
             bar.setValue(from);
     };
     scroll(*horizontalScrollBar(), viewport()->width(), whole.x(), whole.width());
