@@ -7,9 +7,12 @@
 #include "ui/common/screen_fit.h"
 #include "ui/grid/event_grid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,10 +25,19 @@
 
 #include <algorithm>
 
-// These run on a screen of 1024 by 768 or 800 by 600 at a scale of 200%, and so on one of 512 by 384 or
-// 400 by 300 points.
+// These run on small screens at a scale of 150% to 300%, such as one of 1024 by 768 at 300%, and so on one of
+// 341 by 256 points.
 
 namespace {
+
+/// Whether the window lies on the screen with its frame. The platform places a window in whole pixels of the
+/// screen, and a scale that does not divide them rounds each edge to the nearest point.
+bool OnScreen(const QWidget& window)
+{
+    constexpr int rounding = 1;
+    const QRect screen = window.screen()->availableGeometry();
+    return screen.adjusted(-rounding, -rounding, rounding, rounding).contains(window.frameGeometry());
+}
 
 /// Whether all of the control is on the screen: within each of the widgets that hold it, such as a scroll
 /// area's viewport, and within the screen.
@@ -96,13 +108,15 @@ QStringList CutText(const QWidget& window)
 }
 
 /// Whether the part that scrolls shows the control from its start, as much of it as there is room for, or is
-/// filled by it: a check box as wide as its page then shows its box and caption.
+/// filled by it. A button, such as a check box as wide as its page, must show its start, where its box and
+/// caption are.
 bool StartInSight(const QWidget& control, const FittingArea& area)
 {
     const QRect room = area.viewport()->rect();
     const QRect placed(control.mapTo(area.viewport(), QPoint()), control.size());
-    const auto shows = [](int from, int length, int roomFrom, int roomLength) {
-        const bool fills = from <= roomFrom && from + length >= roomFrom + roomLength;
+    const bool button = qobject_cast<const QAbstractButton*>(&control) != nullptr;
+    const auto shows = [button](int from, int length, int roomFrom, int roomLength) {
+        const bool fills = !button && from <= roomFrom && from + length >= roomFrom + roomLength;
         return fills || (from >= roomFrom && from + std::min(length, roomLength) <= roomFrom + roomLength);
     };
     return shows(placed.x(), placed.width(), room.x(), room.width()) &&
@@ -132,6 +146,16 @@ QStringList FocusOutOfSight(QWidget& window)
     return hidden;
 }
 
+/// A file's name that may be broken nowhere, and is wider than the screen.
+QString NameWiderThanTheScreen()
+{
+    QString name = "/tmp/TheLongDocumentarySubtitles";
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(name) <=
+           QApplication::primaryScreen()->availableGeometry().width())
+        name += "FinalCutVersionTwelveApprovedByTheClient";
+    return name + ".mql";
+}
+
 Settings ForThisScreen()
 {
     Settings settings = TestSettings();
@@ -141,18 +165,17 @@ Settings ForThisScreen()
 
 } // namespace
 
-TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInSight)
+TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInSight)
 {
     ShownMainWindow shown;
     frmMain& window = shown.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const QRect screen = window.screen()->availableGeometry();
     QStringList misfits;
     QStringList hidden;
     QStringList clipped;
     const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
-        if (!screen.contains(dialog.frameGeometry()))
+        if (!OnScreen(dialog))
             misfits << dialog.windowTitle();
         hidden << OutOfSight(dialog) << CutText(dialog);
         hidden << FocusOutOfSight(dialog);
@@ -167,7 +190,7 @@ TEST(AtTwiceTheSize, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     EXPECT_THAT(clipped, testing::IsEmpty());
 }
 
-TEST(AtTwiceTheSize, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
+TEST(OnASmallScreen, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
 {
     ShownMainWindow shown;
     frmMain& window = shown.window;
@@ -180,7 +203,7 @@ TEST(AtTwiceTheSize, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
     QTimer::singleShot(0, &window, [&] {
         auto& converting = *window.findChild<QWidget*>("frmConverting");
         seen = true;
-        EXPECT_TRUE(window.screen()->availableGeometry().contains(converting.frameGeometry()));
+        EXPECT_TRUE(OnScreen(converting));
         EXPECT_THAT(OutOfSight(converting), testing::IsEmpty());
         EXPECT_THAT(ClippedCaptions(converting), testing::IsEmpty());
         converting.findChild<QPushButton*>("btnCancel")->click();
@@ -189,19 +212,40 @@ TEST(AtTwiceTheSize, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
     EXPECT_TRUE(seen);
 }
 
-TEST(AtTwiceTheSize, EveryMenuStaysOnTheScreenInOneColumn)
+TEST(OnASmallScreen, AWindowThatGrowsOnceShownStaysWithinTheScreen)
+{
+    const ScreenFit fit;
+    QDialog dialog;
+    dialog.setWindowTitle("Reading");
+    auto* name = new QLabel("Reading");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(name);
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Cancel));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    name->setText("Reading " + NameWiderThanTheScreen());
+    // The window system tells of the size that the layout asks for only later.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(OnScreen(dialog));
+    EXPECT_THAT(OutOfSight(dialog), testing::IsEmpty());
+    EXPECT_THAT(CutText(dialog), testing::IsEmpty());
+    EXPECT_THAT(ClippedCaptions(dialog), testing::IsEmpty());
+}
+
+TEST(OnASmallScreen, EveryMenuStaysOnTheScreenInOneColumn)
 {
     ShownMainWindow shown;
     frmMain& window = shown.window;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const QRect screen = window.screen()->availableGeometry();
     const QList<QMenu*> menus = EveryMenu(window);
     EXPECT_GE(menus.size(), 13);
     for (QMenu* menu : menus) {
         menu->popup(window.mapToGlobal(QPoint(0, 0)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        EXPECT_TRUE(screen.contains(menu->geometry())) << menu->title().toStdString();
+        EXPECT_TRUE(OnScreen(*menu)) << menu->title().toStdString();
         QList<int> columns;
         for (QAction* item : menu->actions())
             if (!item->isSeparator() && item->isVisible() &&
@@ -212,7 +256,7 @@ TEST(AtTwiceTheSize, EveryMenuStaysOnTheScreenInOneColumn)
     }
 }
 
-TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
+TEST(OnASmallScreen, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
 {
     ShownMainWindow shown(ForThisScreen());
     frmMain& window = shown.window;
@@ -220,8 +264,7 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
 
-    const QRect screen = window.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_TRUE(OnScreen(window));
     EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty());
     EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty());
     // The edit panel goes on in more lines, rather than past the window's edge.
@@ -237,21 +280,22 @@ TEST(AtTwiceTheSize, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
         window.findChild<QAction*>(mode)->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
+        EXPECT_EQ(window.findChild<FittingArea*>("regionsArea")->horizontalScrollBar()->maximum(), 0) << mode;
+        EXPECT_THAT(FocusOutOfSight(window), testing::IsEmpty()) << mode;
         window.findChild<QAction*>(mode)->trigger();
     }
 }
 
-TEST(AtTwiceTheSize, AMessageBoxBreaksOnlyANameTooWideForTheScreen)
+TEST(OnASmallScreen, AMessageBoxBreaksOnlyANameTooWideForTheScreen)
 {
     const ScreenFit fit;
     const QString tooWide =
-        "The file could not be read\n\n/tmp/TheLongDocumentarySubtitlesFinalCutVersionTwelve"
-        "ApprovedByTheClient.mql\nNot a regular file";
+        "The file could not be read\n\n" + NameWiderThanTheScreen() + "\nNot a regular file";
     const QString fits = "The file could not be read\n\n/tmp/subtitles/for/the/documentary.mql";
     for (const QString& text : {tooWide, fits}) {
         DialogDriver driver;
         driver.expectDialog([&](QDialog& box) {
-            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+            EXPECT_TRUE(OnScreen(box));
             EXPECT_THAT(ClippedCaptions(box), testing::IsEmpty());
             EXPECT_EQ(static_cast<QMessageBox&>(box).text().remove(QChar(0x200B)), text);
             EXPECT_EQ(static_cast<QMessageBox&>(box).text() == text, text == fits);

@@ -13,9 +13,15 @@ QSize ScreenOf(int argc, char* argv[])
     return {size.value(0).toInt(), size.value(1).toInt()};
 }
 
-/// Puts the offscreen platform on one screen of this size, in device pixels, at twice the size of a user's
-/// usual scale, as a desktop's scale setting does.
-void ScaleTwice(const QSize screen, const QString& folder)
+/// The scale named by the second argument, such as "1.5", or 2.
+QByteArray ScaleOf(int argc, char* argv[])
+{
+    return argc > 2 ? QByteArray(argv[2]) : QByteArray("2");
+}
+
+/// Puts the offscreen platform on one screen of this size, in device pixels, at this scale of a user's usual
+/// one, as a desktop's scale setting does.
+void Scale(const QSize screen, const QByteArray& scale, const QString& folder)
 {
     QFile configuration(folder + "/screen.json");
     if (!configuration.open(QIODevice::WriteOnly))
@@ -26,7 +32,7 @@ void ScaleTwice(const QSize screen, const QString& folder)
                             .arg(screen.height())
                             .toUtf8());
     qputenv("QT_QPA_PLATFORM", QFile::encodeName("offscreen:configfile=" + configuration.fileName()));
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", scale);
 }
 
 } // namespace
@@ -35,7 +41,7 @@ int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
     const Sandbox sandbox;
-    ScaleTwice(ScreenOf(argc, argv), qEnvironmentVariable("HOME"));
+    Scale(ScreenOf(argc, argv), ScaleOf(argc, argv), qEnvironmentVariable("HOME"));
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "ui/common/widgets.h"
+#include "ui/common/wrapping_row.h"
 
-#include <QBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 #include <functional>
 
-/// A few buttons side by side. Each click runs `first` before the button's own handler, which runs only when
-/// `first` says yes.
+/// A few buttons side by side, or in lines below one another where the window is narrow. Each click runs
+/// `first` before the button's own handler, which runs only when `first` says yes.
 class ButtonRow : public QWidget {
 public:
     ButtonRow(const char* name, std::function<bool()> first) : first_(std::move(first))
     {
         setObjectName(name);
-        setLayout(new QHBoxLayout);
-        layout()->setContentsMargins({});
+        setLayout(new WrappingRow(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing)));
     }
 
     template <typename Owner, typename Handler>

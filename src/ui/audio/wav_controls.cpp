@@ -7,6 +7,7 @@
 #include "ui/common/messages.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widgets.h"
+#include "ui/common/wrapping_row.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -145,22 +146,28 @@ SpinButton* WavControls::makeSpinButton(const char* name, WavEdge edge, Hundredt
 
 void WavControls::layOut()
 {
-    const std::vector<QWidget*> rows[] = {
-        {btnWavOpen, LabelFor(mskWavOffset, "O&ffset"), mskWavOffset, LabelFor(txtWavStart, "Start"),
-         txtWavStart, spnWavStart, spnWavStartH, btnWavPlay, btnWavPlaySel},
-        {nullptr, LabelFor(sldZoom, "Zoom"), sldZoom, LabelFor(txtWavEnd, "End"), txtWavEnd, spnWavEnd,
-         spnWavEndH, btnWavSeek, btnPlayEnd},
-        {nullptr, LabelFor(sldY, "Scale"), sldY, LabelFor(txtWavDur, "Duration"), txtWavDur, nullptr, nullptr,
-         btnStepBack, btnWavGrab},
+    // Groups of three rows, which go on in lines below where the window is narrow.
+    const std::vector<std::vector<QWidget*>> groups[] = {
+        {{btnWavOpen, LabelFor(mskWavOffset, "O&ffset"), mskWavOffset},
+         {nullptr, LabelFor(sldZoom, "Zoom"), sldZoom},
+         {nullptr, LabelFor(sldY, "Scale"), sldY}},
+        {{LabelFor(txtWavStart, "Start"), txtWavStart, spnWavStart, spnWavStartH},
+         {LabelFor(txtWavEnd, "End"), txtWavEnd, spnWavEnd, spnWavEndH},
+         {LabelFor(txtWavDur, "Duration"), txtWavDur}},
+        {{btnWavPlay, btnWavPlaySel}, {btnWavSeek, btnPlayEnd}, {btnStepBack, btnWavGrab}},
     };
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins({});
-    grid->setSpacing(3);
-    for (int row = 0; row < std::ssize(rows); ++row)
-        for (int column = 0; column < std::ssize(rows[row]); ++column)
-            if (QWidget* control = rows[row][column])
-                grid->addWidget(control, row, column);
-    grid->setColumnStretch(grid->columnCount(), 1);
+    constexpr int gap = 3;
+    auto* lines = new WrappingRow(gap);
+    for (const auto& rows : groups) {
+        auto* grid = new QGridLayout;
+        grid->setSpacing(gap);
+        for (int row = 0; row < std::ssize(rows); ++row)
+            for (int column = 0; column < std::ssize(rows[row]); ++column)
+                if (QWidget* control = rows[row][column])
+                    grid->addWidget(control, row, column);
+        lines->addGroup(grid);
+    }
+    setLayout(lines);
 }
 
 void WavControls::btnWavSeek_Click()

@@ -79,7 +79,7 @@ void WavPanel::close()
 {
     transport.stop();
     model.close();
-    frmeWav.showOffset(0);
+    showWavEntry();
 }
 
 bool WavPanel::LoadWavFieldsFromGrid()
@@ -183,10 +183,11 @@ void WavPanel::SetScrlFactor()
 void WavPanel::showWavEntry()
 {
     const Script& script = workspace_.script;
-    if (model.loaded() && IsInWavList(script, WavFileName()))
+    // A WAV that another script's list lacks keeps the offset shown, which a grab then notes for it.
+    if (!model.loaded())
+        frmeWav.showOffset(CurrentWavEntry(script) ? CurrentWavEntry(script)->Offset : 0);
+    else if (IsInWavList(script, WavFileName()))
         frmeWav.showOffset(WavEntryOf(script, WavFileName()).Offset);
-    else if (const WavEntry* current = CurrentWavEntry(script); !model.loaded() && current)
-        frmeWav.showOffset(current->Offset);
     showTimedPart();
 }
 

@@ -47,6 +47,7 @@ private:
     void picWav_KeyDown(QKeyEvent* event);
     void scrlWav_Change(int position);
     void SetScrlFactor();
+    /// Shows the offset of the loaded WAV's entry, or while none is loaded that of the WAV used last.
     void showWavEntry();
     void showTimedPart();
 

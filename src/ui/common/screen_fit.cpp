@@ -1,5 +1,8 @@
 #include "ui/common/screen_fit.h"
 
+#include "ui/common/wrapping_row.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
@@ -40,13 +43,19 @@ public:
     return size.boundedTo(room) == size;
 }
 
+/// The borders that the window manager puts around the window's inside.
+QMargins BordersOf(const QWidget& window)
+{
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
 /// Where the window's inside may lie on the screen. Its own borders are known only once it is on the screen;
-/// the window manager gives it those of the window that it belongs to.
+/// till then the window manager gives it those of the window that it belongs to.
 QRect InsideOfScreen(const QWidget& window)
 {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    const QWindow* framed = owner && owner->windowHandle() ? owner->windowHandle() : nullptr;
-    const QMargins borders = framed ? framed->frameMargins() : QMargins();
+    const QMargins own = BordersOf(window);
+    const QMargins borders = own.isNull() && owner ? BordersOf(*owner) : own;
     return window.screen()->availableGeometry().marginsRemoved(borders);
 }
 
@@ -104,38 +113,6 @@ void Put(QBoxLayout& layout, QLayoutItem* item)
         layout.addItem(item);
 }
 
-/// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`, unless it is there
-/// already.
-void ScrollWhatHasNoRoom(QWidget& dialog)
-{
-    if (dialog.findChild<FittingArea*>("fittingArea", Qt::FindDirectChildrenOnly))
-        return;
-    QLayout* designed = dialog.layout();
-    const QMargins margins = designed->contentsMargins();
-    const ButtonRows buttons = TakeButtonRows(dialog, *designed);
-    // Made within the dialog, so that the order in which Tab reaches the controls stays.
-    auto* content = new QWidget(&dialog);
-    content->setLayout(designed);
-    designed->setContentsMargins({});
-
-    auto* column = new QVBoxLayout(&dialog);
-    column->setContentsMargins(margins);
-    auto* row = new QHBoxLayout;
-    column->addLayout(row);
-    auto* area = new FittingArea("fittingArea", content);
-    row->addWidget(area);
-    // The dialog is being shown, which would show the area only later, and till then the column would leave
-    // no room for it.
-    area->show();
-    for (QLayoutItem* item : buttons.beside)
-        Put(*row, item);
-    for (QLayoutItem* item : buttons.below)
-        Put(*column, item);
-    // The minimums were those of the whole content, which the area now scrolls.
-    dialog.setMinimumSize(0, 0);
-    column->activate();
-}
-
 [[nodiscard]] int ScrollBarWidth(const QWidget& window)
 {
     return window.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &window);
@@ -168,12 +145,10 @@ QString BreakableWithin(const QString& text, const QFontMetrics& metrics, int ro
     return format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
 }
 
-/// A caption wider than the screen has room for, even once the content scrolls, is broken into lines, and
-/// a name in it that is wider still anywhere.
-void WrapWhatIsTooWide(QWidget& window, QSize room)
+/// A caption wider than the room, which is that which it has even once the content scrolls, is broken into
+/// lines, and a name in it that is wider still anywhere.
+void WrapWhatIsTooWide(QWidget& window, int widest)
 {
-    const QMargins margins = window.layout()->contentsMargins();
-    const int widest = room.width() - margins.left() - margins.right() - ScrollBarWidth(window);
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->sizeHint().width() <= widest)
             continue;
@@ -185,7 +160,64 @@ void WrapWhatIsTooWide(QWidget& window, QSize room)
     window.layout()->activate();
 }
 
-/// A window that is no dialog is not placed within the screen for it. Its place is that of its frame.
+/// A row of buttons wider than the room goes on in lines below, each button whole.
+QLayoutItem* WithinWidth(QLayoutItem* buttons, int room)
+{
+    auto* row = qobject_cast<QBoxLayout*>(buttons->layout());
+    if (!row || row->direction() != QBoxLayout::LeftToRight || row->minimumSize().width() <= room)
+        return buttons;
+    auto* lines = new WrappingRow(row->spacing());
+    while (QLayoutItem* part = row->takeAt(0)) {
+        if (QLayout* inner = part->layout())
+            lines->addGroup(inner);
+        else if (QWidget* button = part->widget())
+            lines->addGroup(button);
+        // Spaces between buttons, and the item of a button, which the group replaces.
+        if (!part->layout())
+            delete part;
+    }
+    delete row;
+    return lines;
+}
+
+/// Puts what the dialog's layout holds, but for its buttons, into a `FittingArea`, unless it is there
+/// already.
+void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
+{
+    if (dialog.findChild<FittingArea*>("fittingArea", Qt::FindDirectChildrenOnly))
+        return;
+    QLayout* designed = dialog.layout();
+    const QMargins margins = designed->contentsMargins();
+    const ButtonRows buttons = TakeButtonRows(dialog, *designed);
+    // Made within the dialog, so that the order in which Tab reaches the controls stays.
+    auto* content = new QWidget(&dialog);
+    content->setLayout(designed);
+    designed->setContentsMargins({});
+
+    auto* column = new QVBoxLayout(&dialog);
+    column->setContentsMargins(margins);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    auto* area = new FittingArea("fittingArea", content);
+    row->addWidget(area);
+    // The dialog is being shown, which would show the area only later, and till then the column would leave
+    // no room for it.
+    area->show();
+    for (QLayoutItem* item : buttons.beside)
+        Put(*row, item);
+    const int inside = room.width() - margins.left() - margins.right();
+    for (QLayoutItem* item : buttons.below)
+        Put(*column, WithinWidth(item, inside));
+    // The minimums were those of the whole content, which the area now scrolls.
+    dialog.setMinimumSize(0, 0);
+    column->activate();
+    // The buttons beside the area leave its captions less room than the window has.
+    const int beside = row->minimumSize().width() - area->minimumSizeHint().width();
+    WrapWhatIsTooWide(*content, inside - beside - ScrollBarWidth(dialog));
+}
+
+/// A window that is no dialog is not placed within the screen for it, nor is one that has grown once shown.
+/// Its place is that of its frame.
 void KeepOnScreen(QWidget& window)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -203,11 +235,13 @@ void KeepOnScreen(QWidget& window)
 void FitToScreen(QWidget& window)
 {
     const QSize room = RoomFor(window);
-    if (window.layout())
-        WrapWhatIsTooWide(window, room);
+    if (const QLayout* layout = window.layout()) {
+        const QMargins margins = layout->contentsMargins();
+        WrapWhatIsTooWide(window, room.width() - margins.left() - margins.right() - ScrollBarWidth(window));
+    }
     QSize wanted = window.size();
     if (!Fits(window.minimumSize(), room) && window.layout()) {
-        ScrollWhatHasNoRoom(window);
+        ScrollWhatHasNoRoom(window, room);
         // A scroll bar takes room from the other side.
         const int bar = ScrollBarWidth(window);
         wanted += QSize(wanted.height() > room.height() ? bar : 0, wanted.width() > room.width() ? bar : 0);
@@ -219,8 +253,7 @@ void FitToScreen(QWidget& window)
             std::clamp(layout->totalHeightForWidth(fitted.width()), fitted.height(), room.height()));
     if (fitted != wanted)
         window.resize(fitted);
-    if (!qobject_cast<QDialog*>(&window))
-        KeepOnScreen(window);
+    KeepOnScreen(window);
 }
 
 /// The windows that fit themselves: the main window lays out its regions within the screen, and the play
@@ -267,6 +300,16 @@ void BreakWhatIsTooWide(QMessageBox& box)
         box.setText(broken);
 }
 
+/// A message box, as it sets its own size, takes the whole width of a small screen, though its frame then
+/// passes the edges, and grows down with its text. Within the room the frame leaves it goes as wide as it
+/// must to keep its text and buttons above the screen's foot.
+void KeepWithinScreen(QMessageBox& box)
+{
+    const QSize room = RoomFor(box);
+    const int width = box.height() > room.height() ? room.width() : std::min(box.width(), room.width());
+    box.setFixedSize(width, std::min(box.layout()->totalHeightForWidth(width), room.height()));
+}
+
 } // namespace
 
 FittingArea::FittingArea(const char* name, QWidget* content)
@@ -295,14 +338,15 @@ void FittingArea::resizeEvent(QResizeEvent* event)
 void FittingArea::bringIntoSight(const QWidget& control)
 {
     const QRect whole(control.mapTo(widget(), QPoint()), control.size());
-    // Across and down alike: a control that fits is shown whole; one larger than the area, such as the grid
-    // or a check box as wide as its page, stays where it is while it fills the area, and otherwise shows its
-    // start, where its box and caption are.
-    const auto scroll = [](QScrollBar& bar, int room, int from, int length) {
+    // A check box as wide as its page has its box and caption at its start.
+    const bool startMatters = qobject_cast<const QAbstractButton*>(&control) != nullptr;
+    // Across and down alike: a control that fits is shown whole; one larger than the area, such as the grid,
+    // stays where it is while it fills the area, and otherwise shows its start.
+    const auto scroll = [startMatters](QScrollBar& bar, int room, int from, int length) {
         const int shownFrom = bar.value();
         if (length <= room)
             bar.setValue(std::clamp(shownFrom, from + length - room, from));
-        else if (from > shownFrom || from + length < shownFrom + room)
+        else if (startMatters || from > shownFrom || from + length < shownFrom + room)
             bar.setValue(from);
     };
     scroll(*horizontalScrollBar(), viewport()->width(), whole.x(), whole.width());
@@ -318,6 +362,18 @@ ScreenFit::ScreenFit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window shown may grow with its text, and a message box sizes itself only as it is shown.
+    if (event->type() == QEvent::Resize) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || !window->isVisible() || !window->layout() ||
+            Fits(window->size(), RoomFor(*window)))
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(window))
+            KeepWithinScreen(*box);
+        else if (IsFitted(*window))
+            FitToScreen(*window);
+        return false;
+    }
     if (event->type() != QEvent::Show || event->spontaneous())
         return false;
     // A message box sets its own size, within the screen, as it is shown.

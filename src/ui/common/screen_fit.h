@@ -25,11 +25,11 @@ protected:
     }
 };
 
-/// Keeps every window and menu of the program within the screen's available geometry. A caption wider than
-/// the screen is broken into lines. A window whose layout needs more room shows its content in a
-/// `FittingArea`, with its buttons always in sight: those that end its layout, below the area or beside it as
-/// the layout runs, and its button boxes. A menu taller than the screen scrolls. The main window and the play
-/// window fit themselves.
+/// Keeps every window and menu of the program within the screen's available geometry, as it is shown and as
+/// it grows with its text once shown. A caption wider than the screen is broken into lines. A window whose
+/// layout needs more room shows its content in a `FittingArea`, with its buttons always in sight: those that
+/// end its layout, below the area or beside it as the layout runs, and its button boxes. A menu taller than
+/// the screen scrolls. The main window and the play window fit themselves.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

@@ -21,7 +21,10 @@ int Wanted(const QLayoutItem& item)
 int HeightAt(const QLayoutItem& item, int width)
 {
     const int wanted = item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
-    return std::clamp(wanted, item.minimumSize().height(), item.maximumSize().height());
+    // A grid whose row holds a control of fixed height beside a taller one may give a maximum below its
+    // minimum.
+    const int least = item.minimumSize().height();
+    return std::clamp(wanted, least, std::max(least, item.maximumSize().height()));
 }
 
 } // namespace

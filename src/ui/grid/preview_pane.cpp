@@ -3,6 +3,7 @@
 #include "core/document/script.h"
 #include "ui/common/spin_button.h"
 #include "ui/common/widgets.h"
+#include "ui/common/wrapping_row.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/preview_panel.h"
 #include "ui/grid/ruler.h"
@@ -14,18 +15,29 @@
 namespace {
 
 constexpr int MarginSpinStep = 10;
+constexpr int RowSpacing = 4;
 
-/// Where a row of play buttons goes: after a spinner, its label and a stretch.
-constexpr int MiddleOfRow = 3;
-
-QBoxLayout* RowAfter(SpinButton* spinner, QLabel* label)
+/// Side by side, where the row has room for them.
+QBoxLayout* Together(std::initializer_list<QWidget*> controls)
 {
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(4);
-    row->addWidget(spinner);
-    row->addWidget(label);
-    row->addStretch(1);
+    auto* group = new QHBoxLayout;
+    group->setSpacing(RowSpacing);
+    for (QWidget* control : controls)
+        group->addWidget(control);
+    return group;
+}
+
+/// A row that goes on in lines below where the pane is narrow: the spinner and its label, a place in the
+/// middle, and what ends the row.
+WrappingRow* RowOf(QBoxLayout* start, QBoxLayout* middle, QLayout* end)
+{
+    auto* row = new WrappingRow(RowSpacing);
+    row->setContentsMargins(RowSpacing, 0, RowSpacing, 0);
+    middle->addStretch(1);
+    middle->addStretch(1);
+    row->addGroup(start);
+    row->addGroup(middle, 1);
+    row->addGroup(end, 1);
     return row;
 }
 
@@ -38,18 +50,23 @@ PreviewPane::PreviewPane(const Settings& settings, Script& script, EditPanel& pa
       spnMarginL_(Named<SpinButton>("spnMarginL", Qt::Horizontal)),
       spnMarginR_(Named<SpinButton>("spnMarginR", Qt::Horizontal)),
       lblPreview_(Named<QLabel>("lblPreview")),
-      splitRow_(RowAfter(spnHeight_, Named<QLabel>("lblPrevGridSize", "Preview/Grid size"))),
-      pictures_(new QStackedLayout),
-      marginRow_(RowAfter(spnMarginL_, Named<QLabel>("lblMarginL", "Left margin")))
+      splitMiddle_(new QHBoxLayout),
+      marginMiddle_(new QHBoxLayout),
+      pictures_(new QStackedLayout)
 {
-    // A long path loses its beginning, and never widens the window.
+    // A long path loses its beginning, and never widens the window nor takes room from the play buttons.
     lblPreview_->setTextFormat(Qt::PlainText);
     lblPreview_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPreview_->setMinimumWidth(1);
-    splitRow_->addWidget(lblPreview_, 1);
-    marginRow_->addStretch(1);
-    marginRow_->addWidget(Named<QLabel>("lblMarginR", "Right margin"));
-    marginRow_->addWidget(spnMarginR_);
+    lblPreview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* caption = new QHBoxLayout;
+    caption->addWidget(lblPreview_);
+    WrappingRow* splitRow = RowOf(
+        Together({spnHeight_, Named<QLabel>("lblPrevGridSize", "Preview/Grid size")}), splitMiddle_, caption);
+    QBoxLayout* marginEnd = Together({Named<QLabel>("lblMarginR", "Right margin"), spnMarginR_});
+    marginEnd->insertStretch(0, 1);
+    WrappingRow* marginRow =
+        RowOf(Together({spnMarginL_, Named<QLabel>("lblMarginL", "Left margin")}), marginMiddle_, marginEnd);
 
     auto* pictures = new QWidget;
     pictures->setLayout(pictures_);
@@ -59,10 +76,10 @@ PreviewPane::PreviewPane(const Settings& settings, Script& script, EditPanel& pa
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins({});
     rows->setSpacing(0);
-    rows->addLayout(splitRow_);
+    rows->addLayout(splitRow);
     rows->addWidget(pictures, 1);
     rows->addWidget(Named<Ruler>("picRuler", settings, panel));
-    rows->addLayout(marginRow_);
+    rows->addLayout(marginRow);
     showPreview();
 
     connect(spnHeight_, &SpinButton::SpinDown, this, [this] { emit splitStepped(1); });
@@ -79,8 +96,8 @@ PreviewPane::PreviewPane(const Settings& settings, Script& script, EditPanel& pa
 void PreviewPane::addWavControls(QWidget* waveformView, QWidget* pnlKPlay, QWidget* pnlGridPlay)
 {
     pictures_->addWidget(waveformView);
-    splitRow_->insertWidget(MiddleOfRow, pnlKPlay);
-    marginRow_->insertWidget(MiddleOfRow, pnlGridPlay);
+    splitMiddle_->insertWidget(1, pnlKPlay);
+    marginMiddle_->insertWidget(1, pnlGridPlay);
 }
 
 void PreviewPane::showWaveform(const QString& caption)
@@ -112,9 +129,10 @@ void PreviewPane::setMarginsEnabled(bool enabled)
     SetEnabled({spnMarginL_, spnMarginR_}, enabled);
 }
 
-int PreviewPane::heightForPreview(int previewHeight) const
+int PreviewPane::heightForPreview(int previewHeight, int width) const
 {
-    return sizeHint().height() + previewHeight;
+    // The preview itself asks for no height, and its rows may go on in lines below.
+    return layout()->totalHeightForWidth(width) + previewHeight;
 }
 
 void PreviewPane::spinMargin(Field field, int step)

@@ -34,8 +34,8 @@ public:
     void setSplitEnabled(bool enabled);
     void setMarginsEnabled(bool enabled);
 
-    /// The pane's height around a preview of this height.
-    [[nodiscard]] int heightForPreview(int previewHeight) const;
+    /// The pane's height around a preview of this height, at this width of the pane.
+    [[nodiscard]] int heightForPreview(int previewHeight, int width) const;
 
 signals:
     /// The preview is to grow (1) or to shrink (-1) by a row of the grid.
@@ -50,7 +50,8 @@ private:
     SpinButton* spnMarginL_;
     SpinButton* spnMarginR_;
     QLabel* lblPreview_;
-    QBoxLayout* splitRow_;
+    /// Where each row of play buttons goes: between a spinner with its label and the row's end.
+    QBoxLayout* splitMiddle_;
+    QBoxLayout* marginMiddle_;
     QStackedLayout* pictures_;
-    QBoxLayout* marginRow_;
 };

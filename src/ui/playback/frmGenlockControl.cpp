@@ -4,6 +4,7 @@
 #include "ui/common/messages.h"
 #include "ui/common/widgets.h"
 
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -28,9 +29,12 @@ frmGenlockControl::frmGenlockControl(QWidget* parent, Devices& devices) : QDialo
                 [this, &devices, command] { Report(this, SendGenlockCommand(devices, command)); });
     }
 
-    auto* close = Named<QPushButton>("btnClose", "&Close");
+    // In a box of its own, which stays in sight where the actions must scroll.
+    auto* answers = new QDialogButtonBox;
+    QPushButton* close = answers->addButton("&Close", QDialogButtonBox::RejectRole);
+    close->setObjectName("btnClose");
     layout->setRowMinimumHeight(layout->rowCount(), layout->verticalSpacing());
-    layout->addWidget(close, layout->rowCount(), ButtonsInRow - 1);
+    layout->addWidget(answers, layout->rowCount(), 0, 1, ButtonsInRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(answers, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

@@ -85,7 +85,7 @@ void EditorLayout::fitRegions()
 {
     EventGrid& grid = workspace_.grid;
     Settings& settings = workspace_.settings;
-    const int fixed = HeightAt(workspace_.panel, width()) + workspace_.preview.heightForPreview(0) +
+    const int fixed = HeightAt(workspace_.panel, width()) + workspace_.preview.heightForPreview(0, width()) +
                       linGrid_->height() + HeightAt(*pnlStatus_, width());
     // What the split spinner leaves the preview, and what a small window leaves the grid.
     const int leastPreview = 2 * grid.RowHeight();
@@ -96,7 +96,7 @@ void EditorLayout::fitRegions()
     settings.PreviewHeight = std::max(std::min(wantedPreviewHeight_, shared - leastGrid), leastPreview);
     const int gridRows = (shared - settings.PreviewHeight - grid.heightForRows(0)) / grid.RowHeight();
 
-    workspace_.preview.setMaximumHeight(workspace_.preview.heightForPreview(settings.PreviewHeight));
+    workspace_.preview.setMaximumHeight(workspace_.preview.heightForPreview(settings.PreviewHeight, width()));
     grid.setMaximumHeight(grid.heightForRows(gridRows));
     layout()->activate();
 }

@@ -9,18 +9,23 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 
 namespace {
 
-QPixmap Logo(qreal pixelRatio)
+/// The picture at its size, or smaller on a screen that would leave too little room for the text and buttons.
+QPixmap Logo(qreal pixelRatio, QSize screen)
 {
     QSvgRenderer drawing(QString(":/splash.svg"));
-    QPixmap picture(drawing.defaultSize() * pixelRatio);
+    const QSize drawn = drawing.defaultSize();
+    const QSize room(screen.width() * 4 / 5, screen.height() * 2 / 3);
+    const QSize size = drawn.boundedTo(room) == drawn ? drawn : drawn.scaled(room, Qt::KeepAspectRatio);
+    QPixmap picture(size * pixelRatio);
     picture.setDevicePixelRatio(pixelRatio);
     picture.fill();
     QPainter painter(&picture);
-    drawing.render(&painter, drawing.viewBoxF());
+    drawing.render(&painter, QRectF(QPointF(), size));
     painter.end();
     return picture;
 }
@@ -33,7 +38,7 @@ frmAbout::frmAbout(QWidget* parent, Processes& processes) : QDialog(parent), pro
     setWindowTitle("About " + ProgramTitle);
 
     auto* logo = Named<QLabel>("picIcon");
-    logo->setPixmap(Logo(devicePixelRatio()));
+    logo->setPixmap(Logo(devicePixelRatio(), screen()->availableGeometry().size()));
     auto* thanks = Named<QLabel>("Label1", "Spelling by Hunspell, © László Németh and contributors.\n"
                                            "Built with Qt, © The Qt Company and contributors.");
     thanks->setAlignment(Qt::AlignCenter);

@@ -242,6 +242,13 @@ TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
     // What is typed over it is a time of the script.
     typeOffset("0000050");
     EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, 50, 400}));
+
+    // Until a WAV is loaded again, the field shows the offset of the one used last, which a new one takes.
+    settings.UseLastWav = false;
+    reopen({first, -200, 0});
+    EXPECT_EQ(field("mskWavOffset"), "-0:00:02.00");
+    openWav(path);
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{first, -200, 0}, WavEntry{path, -200, 0}));
 }
 
 TEST_F(WavTimingTest, AnotherScriptsWavsAreNotTakenForTheLoadedOne)
