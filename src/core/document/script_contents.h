@@ -4,6 +4,7 @@
 #include "core/document/event_row.h"
 #include "platform/text_file.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,11 +20,16 @@ struct WavEntry {
 /// Of a script's clock, in percent.
 inline constexpr double RealTimeSpeed = 100;
 
-/// The speed at which a stored or typed `ClockSpeed` runs. A Timer of 0, which is what a blank one reads as,
-/// is real time, and so is one below it, at which no clock can run.
-[[nodiscard]] constexpr double EffectiveSpeed(double speed)
+/// A script keeps its speed to four decimals.
+inline constexpr double SpeedsPerPercent = 10'000;
+
+/// The speed at which a stored or typed `ClockSpeed` runs, to the decimals that a script keeps, so that it
+/// runs as it is saved. A Timer of 0, which is what a blank one reads as, is real time, and so is one below
+/// it, at which no clock can run.
+[[nodiscard]] inline double EffectiveSpeed(double speed)
 {
-    return speed > 0 ? speed : RealTimeSpeed;
+    const double kept = std::round(speed * SpeedsPerPercent) / SpeedsPerPercent;
+    return kept > 0 ? kept : RealTimeSpeed;
 }
 
 /// What a script says about itself.

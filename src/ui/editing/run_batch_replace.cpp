@@ -17,12 +17,12 @@ QString Report(const BatchReplaced& replaced)
     if (replaced.replacements > 0)
         lines << QString("Batch Replace: %1 replacements made").arg(replaced.replacements);
     for (const auto& [pair, rows] : replaced.unsettled) {
+        // In one pass, so that a "%1" typed into a pair is shown as it stands.
         lines << QString(
                      "\"%1\" --> \"%2\" would make a row longer than %3 characters, so it was not applied "
                      "to %4 %5.")
-                     .arg(pair.Find, pair.Replace, QLocale(QLocale::English).toString(LongestReplacedText))
-                     .arg(rows)
-                     .arg(rows == 1 ? "row" : "rows");
+                     .arg(pair.Find, pair.Replace, QLocale(QLocale::English).toString(LongestReplacedText),
+                          QString::number(rows), rows == 1 ? QString("row") : QString("rows"));
     }
     return lines.join("\n\n");
 }

@@ -22,7 +22,8 @@ TEST(PlayClock, RoundsRealTimeHalfUpAndScaledTimeHalfToEven)
                                                      {200, 500, 1s, 1200},
                                                      {0, 0, 1s, 100},
                                                      {-3, 0, 1s, 100},
-                                                     {0.00001, 0, 1h, 0},
+                                                     {0.0001, 0, 1h, 0},
+                                                     {0.00004, 0, 1s, 100}, // saved as 0
                                                      {1e300, 0, 1s, 100 * OneHour}}) {
         SteppedClock machine;
         PlayClock clock(machine, c.speed, c.offset);

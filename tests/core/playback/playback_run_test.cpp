@@ -111,7 +111,8 @@ TEST_F(Playback, OffsetKeysMoveTheClockAndOnlySpeedKeysChangeTheScript)
 
 TEST_F(Playback, AScriptTimerOfZeroOrLessPlaysAndIsWrittenBackAtRealTime)
 {
-    for (const double stored : {0.0, -5.0}) {
+    // The last is saved as 0.0000.
+    for (const double stored : {0.0, -5.0, 0.00004}) {
         SCOPED_TRACE(stored);
         script.replace({.header = {.ClockSpeed = stored},
                         .events = {Dialogue(100, 200), Dialogue(500, 510), Dialogue(530, 600)}});

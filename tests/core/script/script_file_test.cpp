@@ -97,8 +97,9 @@ TEST_F(ScriptFileTest, WritesTheEventsThatHaveTextAndTheStylesTheyUse)
 
 TEST_F(ScriptFileTest, ATimerOfZeroIsSavedAsTheRealTimeItPlaysAt)
 {
-    EXPECT_THAT(QString(save({.header = {.ClockSpeed = 0}})).split("\r\n"),
-                testing::Contains("Timer: 100.0000"));
+    for (const double stored : {0.0, 0.00004})
+        EXPECT_THAT(QString(save({.header = {.ClockSpeed = stored}})).split("\r\n"),
+                    testing::Contains("Timer: 100.0000"));
 }
 
 TEST_F(ScriptFileTest, EverythingSurvivesASaveInEachEncoding)

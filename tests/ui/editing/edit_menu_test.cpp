@@ -287,12 +287,14 @@ TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
 
 TEST_F(EditMenu, BatchReplaceNamesAPairThatDidNotSettleAndTheRowsItLeft)
 {
-    settings.BatchReplaceList = {{"ab", "bbaa"}, {"..", ". ."}};
-    open({Dialogue(0, 100, "abb"), Dialogue(100, 200, "Wait..."), Dialogue(200, 300, "abb...")});
-    dialogs.expectMessage("Batch Replace: 4 replacements made\n\n\"ab\" --> \"bbaa\" would make a row longer "
-                          "than 1,000,000 characters, so it was not applied to 2 rows.");
+    // As "ab" to "bbaa" on "abb", with a "%1" that the report shows as typed.
+    settings.BatchReplaceList = {{"x%1", "%1%1xx"}, {"..", ". ."}};
+    open({Dialogue(0, 100, "x%1%1"), Dialogue(100, 200, "Wait..."), Dialogue(200, 300, "x%1%1...")});
+    dialogs.expectMessage(
+        "Batch Replace: 4 replacements made\n\n\"x%1\" --> \"%1%1xx\" would make a row longer "
+        "than 1,000,000 characters, so it was not applied to 2 rows.");
     choose("mnuBatchReplace");
-    EXPECT_EQ(texts(), "abb|Wait. . .|abb. . .");
+    EXPECT_EQ(texts(), "x%1%1|Wait. . .|x%1%1. . .");
 }
 
 TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
