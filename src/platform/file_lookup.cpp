@@ -1,9 +1,13 @@
 #include "platform/file_lookup.h"
 
+#include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -26,6 +30,25 @@ bool IsAbsent(const QString& path)
     // A link whose file is not there, say on a drive that is not plugged in, is there itself.
     return stat(name.constData(), &status) != 0 && nothingThere() && lstat(name.constData(), &status) != 0 &&
            nothingThere();
+}
+
+QString FullPath(const QString& path)
+{
+    const QString joined = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    // Cleaning the text is exact where it holds no "..": after a link, ".." goes up from where the link
+    // leads.
+    if (!joined.split(u'/').contains(u".."))
+        return QDir::cleanPath(joined);
+    const qsizetype slash = joined.lastIndexOf(u'/');
+    const QString name = joined.sliced(slash + 1);
+    const bool ofFolder = name == u"." || name == u"..";
+    const QString folder = ofFolder ? joined : joined.first(std::max<qsizetype>(slash, 1));
+    const std::unique_ptr<char, decltype(&std::free)> real(
+        realpath(QFile::encodeName(folder).constData(), nullptr), &std::free);
+    if (!real)
+        return joined;
+    const QString resolved = QFile::decodeName(real.get());
+    return ofFolder ? resolved : QDir(resolved).filePath(name);
 }
 
 bool IsSameFile(const QString& path, const QString& other)

@@ -9,5 +9,9 @@
 /// what is not there, is not.
 [[nodiscard]] bool IsAbsent(const QString& path);
 
+/// The path from the root that the system takes for the path from the working folder. Its ".." go up from
+/// where the links before them lead, not from the text.
+[[nodiscard]] QString FullPath(const QString& path);
+
 /// Whether both paths lead to one file, by links or by hard links. False when either cannot be reached.
 [[nodiscard]] bool IsSameFile(const QString& path, const QString& other);

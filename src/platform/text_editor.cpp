@@ -1,8 +1,8 @@
 #include "platform/text_editor.h"
 
+#include "platform/file_lookup.h"
 #include "platform/text_file.h"
 
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -70,7 +70,7 @@ std::optional<ProgramCall> CallOfEntry(const QString& name, const QString& path)
 std::optional<ProgramCall> TextEditorCall(const QString& path)
 {
     // A full path cannot be mistaken for an option.
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    const QString fullPath = FullPath(path);
     for (const QString& entry : PlainTextEntries())
         if (auto call = CallOfEntry(entry, fullPath))
             return call;

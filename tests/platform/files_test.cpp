@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include "platform/app_folders.h"
+#include "platform/file_lookup.h"
 
 #include "support/script_files.h"
 
@@ -400,6 +401,9 @@ TEST(Files, ALinkIsFollowedAsTheSystemFollowsIt)
         EXPECT_EQ(BytesOf(file), "new");
         EXPECT_TRUE(QFileInfo(path).isSymLink());
     }
+    // A path given to the program is made full the same way: ".." goes up from where subs leads.
+    EXPECT_EQ(FullPath(at.filePath("subs/../shared/episode.mql")), QFileInfo(named).absoluteFilePath());
+    EXPECT_EQ(FullPath(at.filePath("subs/./current.mql")), at.filePath("subs/current.mql"));
     EXPECT_EQ(BytesOf(unrelated), "unrelated");
     EXPECT_FALSE(QFileInfo::exists(at.filePath("shared/next.mql")));
     EXPECT_THAT(QDir(at.filePath("data/project/shared")).entryList(QDir::Files),

@@ -1,10 +1,10 @@
 #include "ui/common/messages.h"
 
+#include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "ui/common/questions.h"
 #include "ui/common/widgets.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -134,7 +134,7 @@ Answer AskText(QWidget* parent, const Question& question, const QString& text)
 QString WithLinkTarget(const QString& path)
 {
     const auto target = ResolvedPath(path);
-    if (!target || *target == QFileInfo(path).absoluteFilePath())
+    if (!target || *target == FullPath(path))
         return path;
     return path + " (a link to " + *target + ")";
 }

@@ -17,8 +17,6 @@
 #include "ui/script/frmInsert.h"
 #include "ui/script/save_commands.h"
 
-#include <QFileInfo>
-
 namespace {
 
 /// Counts the lines in the status panel, no more often than the eye can follow, and empties it at the end.
@@ -72,7 +70,7 @@ void OpenCommands::OpenScript(const QString& path)
     const auto kind = ScriptKindOf(path);
     if (!Report(&workspace_.window, kind))
         return;
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    const QString fullPath = FullPath(path);
     const auto file = kind == ScriptKind::Foreign ? convertToOwn(fullPath) : fullPath;
     const bool plainText = kind == ScriptKind::PlainText;
     const auto read = [&](const ScriptLoader& loader) {

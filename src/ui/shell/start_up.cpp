@@ -5,6 +5,7 @@
 #include "core/settings/settings_file.h"
 #include "platform/devices.h"
 #include "platform/file_association.h"
+#include "platform/file_lookup.h"
 #include "platform/fonts.h"
 #include "platform/spelling.h"
 #include "ui/common/messages.h"
@@ -12,7 +13,6 @@
 #include "ui/shell/frmSplash.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
@@ -101,7 +101,7 @@ QString CommandLinePath(const QStringList& arguments)
         path.remove(0, 1);
     if (path.endsWith(u'"'))
         path.chop(1);
-    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
+    return path.isEmpty() ? path : FullPath(path);
 }
 
 int RunProgram(const QStringList& arguments)
