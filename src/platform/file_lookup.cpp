@@ -1,13 +1,13 @@
 #include "platform/file_lookup.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -43,12 +43,10 @@ QString FullPath(const QString& path)
     const QString name = joined.sliced(slash + 1);
     const bool ofFolder = name == u"." || name == u"..";
     const QString folder = ofFolder ? joined : joined.first(std::max<qsizetype>(slash, 1));
-    const std::unique_ptr<char, decltype(&std::free)> real(
-        realpath(QFile::encodeName(folder).constData(), nullptr), &std::free);
-    if (!real)
+    const auto resolved = ResolvedPath(folder);
+    if (!resolved)
         return joined;
-    const QString resolved = QFile::decodeName(real.get());
-    return ofFolder ? resolved : QDir(resolved).filePath(name);
+    return ofFolder ? *resolved : QDir(*resolved).filePath(name);
 }
 
 bool IsSameFile(const QString& path, const QString& other)
