@@ -260,6 +260,8 @@ TEST(OnASmallScreen, TheMainWindowKeepsItsRegionsWholeAndScrollsWhatHasNoRoom)
 {
     ShownMainWindow shown(ForThisScreen());
     frmMain& window = shown.window;
+    // A row's effect is shown beside its button.
+    shown.script.replace({.events = {{.Type = EventType::Dialogue, .Effect = "Karaoke", .Text = "Line"}}});
     window.ArrangeMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);

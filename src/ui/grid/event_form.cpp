@@ -96,6 +96,10 @@ QWidget* EventForm::layOutFields()
     pnlEffect_->setTextFormat(Qt::PlainText);
     pnlEffect_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     pnlEffect_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // Room for an effect's name and its first numbers, where the row is narrow and goes on in lines below.
+    constexpr int effectColumns = 16;
+    pnlEffect_->setMinimumWidth(effectColumns * pnlEffect_->fontMetrics().averageCharWidth() +
+                                2 * pnlEffect_->frameWidth());
 
     // On a narrow screen the type buttons and the override buttons go on in a line of their own.
     auto* upper = new WrappingRow(Gap);

@@ -9,6 +9,7 @@
 #include "ui/grid/ruler.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStackedLayout>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int MarginSpinStep = 10;
 constexpr int RowSpacing = 4;
+constexpr QLatin1StringView PreviewCaption("Preview");
 
 /// Side by side, where the row has room for them.
 QBoxLayout* Together(std::initializer_list<QWidget*> controls)
@@ -54,10 +56,13 @@ PreviewPane::PreviewPane(const Settings& settings, Script& script, EditPanel& pa
       marginMiddle_(new QHBoxLayout),
       pictures_(new QStackedLayout)
 {
-    // A long path loses its beginning, and never widens the window nor takes room from the play buttons.
+    // A long path loses its beginning, and never widens the window nor takes room from the play buttons; but
+    // its end and the zoom after it, or the word that stands for the preview, stay in sight, bold as well.
     lblPreview_->setTextFormat(Qt::PlainText);
     lblPreview_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblPreview_->setMinimumWidth(1);
+    QFont bold = lblPreview_->font();
+    bold.setBold(true);
+    lblPreview_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(PreviewCaption));
     lblPreview_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* caption = new QHBoxLayout;
     caption->addWidget(lblPreview_);
@@ -109,7 +114,7 @@ void PreviewPane::showWaveform(const QString& caption)
 void PreviewPane::showPreview()
 {
     pictures_->setCurrentIndex(0);
-    lblPreview_->setText("Preview");
+    lblPreview_->setText(PreviewCaption);
 }
 
 void PreviewPane::setCaptionBold(bool bold)

@@ -8,6 +8,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <utility>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
@@ -242,6 +244,12 @@ TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
     // What is typed over it is a time of the script.
     typeOffset("0000050");
     EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, 50, 400}));
+
+    // One of ten hours or more shows all its hours, before the script or after it.
+    for (const auto& [offset, shown] : {std::pair{4000000, "11:06:40.00"}, {-4000000, "-11:06:40.00"}}) {
+        reopen({early, offset, 0});
+        EXPECT_EQ(field("mskWavOffset"), QString(shown));
+    }
 
     // Until a WAV is loaded again, the field shows the offset of the one used last, which a new one takes.
     settings.UseLastWav = false;
