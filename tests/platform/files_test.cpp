@@ -379,19 +379,19 @@ TEST(Files, ALinkIsFollowedAsTheSystemFollowsIt)
     // home/subs leads to home/data/project/subs, and the links in it lead from there.
     const QTemporaryDir home;
     const QDir at(home.path());
-    ASSERT_TRUE(at.mkpath("data/project/subs") && at.mkpath("data/project/shared") && at.mkpath("shared"));
+    ASSERT_TRUE(at.mkpath("data/project/subs") && at.mkpath("data/project/team") && at.mkpath("team"));
     ASSERT_TRUE(QFile::link("data/project/subs", at.filePath("subs")));
-    const QString named = PutFile(at.filePath("data/project/shared/episode.mql"), "old");
-    const QString unrelated = PutFile(at.filePath("shared/episode.mql"), "unrelated");
+    const QString named = PutFile(at.filePath("data/project/team/episode.mql"), "old");
+    const QString unrelated = PutFile(at.filePath("team/episode.mql"), "unrelated");
     for (const char* link : {"current.mql", "next.mql"}) {
         const QByteArray leadsTo =
-            link == QByteArray("current.mql") ? "../shared/episode.mql" : "../shared/next.mql";
+            link == QByteArray("current.mql") ? "../team/episode.mql" : "../team/next.mql";
         ASSERT_EQ(symlink(leadsTo.constData(), QFile::encodeName(at.filePath("subs/") + link).constData()),
                   0);
     }
     const std::vector<std::tuple<const char*, QString>> cases = {
         {"a link to a file", named},
-        {"a link to a file that is not there yet", at.filePath("data/project/shared/next.mql")},
+        {"a link to a file that is not there yet", at.filePath("data/project/team/next.mql")},
     };
     for (const auto& [situation, file] : cases) {
         SCOPED_TRACE(situation);
@@ -402,11 +402,11 @@ TEST(Files, ALinkIsFollowedAsTheSystemFollowsIt)
         EXPECT_TRUE(QFileInfo(path).isSymLink());
     }
     // A path given to the program is made full the same way: ".." goes up from where subs leads.
-    EXPECT_EQ(FullPath(at.filePath("subs/../shared/episode.mql")), QFileInfo(named).absoluteFilePath());
+    EXPECT_EQ(FullPath(at.filePath("subs/../team/episode.mql")), QFileInfo(named).absoluteFilePath());
     EXPECT_EQ(FullPath(at.filePath("subs/./current.mql")), at.filePath("subs/current.mql"));
     EXPECT_EQ(BytesOf(unrelated), "unrelated");
-    EXPECT_FALSE(QFileInfo::exists(at.filePath("shared/next.mql")));
-    EXPECT_THAT(QDir(at.filePath("data/project/shared")).entryList(QDir::Files),
+    EXPECT_FALSE(QFileInfo::exists(at.filePath("team/next.mql")));
+    EXPECT_THAT(QDir(at.filePath("data/project/team")).entryList(QDir::Files),
                 testing::UnorderedElementsAre("episode.mql", "next.mql"));
 }
 

@@ -25,6 +25,15 @@ struct EditMenu : EditorTest {
     [[nodiscard]] QLineEdit& txtText() const { return control<QLineEdit>("txtText"); }
     [[nodiscard]] QString texts() const { return Cells(script, Column::Text).join(u'|'); }
     [[nodiscard]] QString caption(const char* item) const { return control<QAction>(item).text(); }
+    /// A custom dictionary of these bytes, the one in use; gives its path.
+    QString useUserDictionary(QByteArrayView bytes)
+    {
+        const QString path = UserDictionaryPath(devices.folders, "own.tlx");
+        EXPECT_TRUE(WriteUserDictionary(path));
+        EXPECT_TRUE(WriteFile(path, bytes));
+        settings.UserDictionaries = {path};
+        return path;
+    }
 };
 
 } // namespace
@@ -318,11 +327,8 @@ TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
 
 TEST_F(EditMenu, AddingAWordToADictionaryOfMixedLinesSaysHowManyWereReadAsWindows1252)
 {
-    const QString path = UserDictionaryPath(devices.folders, "own.tlx");
-    ASSERT_TRUE(WriteUserDictionary(path));
-    ASSERT_TRUE(WriteFile(path, "Gr\xC3\xBC\xC3\x9F"
-                                "e\r\nCaf\xE9\r\n"));
-    settings.UserDictionaries = {path};
+    const QString path = useUserDictionary("Gr\xC3\xBC\xC3\x9F"
+                                           "e\r\nCaf\xE9\r\n");
     settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
     open({Dialogue(0, 1, "Zorblat")});
     dialogs.expectDialog([](QDialog& spell) { Click(spell, "btnAdd"); });
@@ -337,11 +343,8 @@ TEST_F(EditMenu, AddingAWordToADictionaryOfMixedLinesSaysHowManyWereReadAsWindow
 
 TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
 {
-    const QString path = UserDictionaryPath(devices.folders, "own.tlx");
-    ASSERT_TRUE(WriteUserDictionary(path));
-    ASSERT_TRUE(WriteFile(path, "old\r\nCaf\xE9\r\nGr\xC3\xBC\xC3\x9F"
-                                "e\r\n"));
-    settings.UserDictionaries = {path};
+    const QString path = useUserDictionary("old\r\nCaf\xE9\r\nGr\xC3\xBC\xC3\x9F"
+                                           "e\r\n");
     openThree();
     dialogs.expectDialog([](QDialog& spell) {
         for (const char* name : {"btnOptions", "btnDictionaries", "btnCancel"})
