@@ -114,9 +114,8 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     EXPECT_EQ(script.history().nextUndo()->Desc, "Multiple Grab Times");
 
     typeOffset("9595900");
-    dialogs.expectMessage("would pass 9:59:59.99");
     Click(*window, "btnWavGrab");
-    EXPECT_EQ(script.row(0).End, 350);
+    EXPECT_THAT(Cells(script, Column::End), ElementsAre("10:00:03.00", "10:00:03.00"));
 }
 
 TEST_F(WavTimingTest, WhilePlayRunsNothingIsSelectedOrGrabbed)
