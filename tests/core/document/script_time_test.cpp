@@ -118,7 +118,7 @@ TEST(ScriptTimes, EveryCommandKeepsAndMovesTimesOfTenHoursAndMore)
         {"Shift forward",
          ShiftedBy(OneSecond),
          {"10:00:01.00-10:00:10.00", "10:00:09.00-10:00:13.00", "123:45:07.78-123:45:09.00"}},
-        {"Shift back",
+        {"Shift back, Ends only",
          ShiftedBy(-OneSecond, ShiftedEnds::EndOnly),
          {"10:00:00.00-10:00:08.00", "10:00:08.00-10:00:11.00", "123:45:06.78-123:45:07.00"}},
         {"Timer Speed, faster",
