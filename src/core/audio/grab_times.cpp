@@ -1,16 +1,17 @@
 #include "core/audio/grab_times.h"
 
 #include "core/document/script_edit.h"
+#include "core/document/script_time.h"
 #include "core/settings/settings.h"
 #include "core/styles/karaoke.h"
 
-Result<GrabbedTimes> TimesOfSelection(WavSpan selection, Hundredths offset, const Settings& settings)
+Result<GrabbedTimes> TimesOfSelection(WavSpan selection, Hundredths offset, int row, const Settings& settings)
 {
     const qint64 start = qint64{selection.start} + offset;
     const qint64 duration = selection.end < selection.start ? settings.MinDuration : selection.duration();
-    if (start + duration > MaxTime)
-        return Fail("With this offset the times would pass " + FormatTime(MaxTime), "Grab Times");
-    return GrabbedTimes{ClampTime(start), ClampTime(start + duration)};
+    if (const auto held = CheckScriptTime(start + duration, row, "Grab Times"); !held)
+        return Fail(held.error());
+    return GrabbedTimes{ClampScriptTime(start), ClampScriptTime(start + duration)};
 }
 
 EventRow WithGrabbedTimes(EventRow event, const EventRow& stored, GrabbedTimes times)

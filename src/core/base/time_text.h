@@ -15,13 +15,13 @@ inline constexpr Hundredths OneHour = 60 * OneMinute;
 inline constexpr Hundredths MaxTime = 10 * OneHour - 1;
 inline constexpr Hundredths MaxDuration = 100 * OneMinute - 1;
 
-/// Whether an event may be given this time.
+/// Whether the time text shows this time. A script holds later ones too.
 [[nodiscard]] constexpr bool IsValidTime(qint64 time)
 {
     return time >= 0 && time <= MaxTime;
 }
 
-/// The nearest time that an event may be given.
+/// The nearest time that the time text shows.
 [[nodiscard]] constexpr Hundredths ClampTime(qint64 time)
 {
     return static_cast<Hundredths>(std::clamp<qint64>(time, 0, MaxTime));

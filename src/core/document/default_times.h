@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/script.h"
+#include "core/document/script_time.h"
 #include "core/settings/settings.h"
 
 // The times that are offered for a row that has none.
@@ -8,8 +9,8 @@
 /// The usual interval after the End of the row above; without one, the first start time.
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const EventRow* above, const Settings& settings)
 {
-    return ClampTime(above ? qint64{above->End.value()} + settings.DefEventInterval
-                           : settings.InitialStartTime);
+    return ClampScriptTime(above ? qint64{above->End.value()} + settings.DefEventInterval
+                                 : settings.InitialStartTime);
 }
 
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const Script& script, const Settings& settings, int row)
@@ -19,5 +20,5 @@
 
 [[nodiscard]] inline Hundredths GetDefaultEndTime(const Settings& settings, Hundredths start)
 {
-    return ClampTime(qint64{start} + settings.DefEventDur);
+    return ClampScriptTime(qint64{start} + settings.DefEventDur);
 }

@@ -1,6 +1,7 @@
 #include "core/document/number_cell.h"
 
 #include "core/base/numbers.h"
+#include "core/document/script_time.h"
 
 #include <algorithm>
 
@@ -39,8 +40,7 @@ Hundredths TimeForm::parse(QStringView text)
 
 QString TimeForm::format(Hundredths time)
 {
-    return time < TenHours ? FormatTime(time)
-                           : QString::number(time / TenHours) + FormatTime(time % TenHours);
+    return FormatScriptTime(time);
 }
 
 bool TimeForm::isUsual(QStringView text)

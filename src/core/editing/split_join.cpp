@@ -2,6 +2,7 @@
 
 #include "core/base/text.h"
 #include "core/document/script_edit.h"
+#include "core/document/script_time.h"
 #include "core/editing/rebreak.h"
 #include "core/editing/visible_text.h"
 #include "core/textlayout/override_codes.h"
@@ -69,7 +70,7 @@ Result<bool> SplitEvent(Script& script, const TypedText& typed)
 
     EventRow first = script.row(row);
     EventRow second = first;
-    first.End = ClampTime(first.Start.value() + std::max(first.Dur(), 0) * cut->share / cut->parts);
+    first.End = ClampScriptTime(first.Start.value() + std::max(first.Dur(), 0) * cut->share / cut->parts);
     first.Text = FirstHalf(*cut);
     second.Start = first.End;
     second.Text = SecondHalf(*cut, typed.style);

@@ -1,5 +1,6 @@
 #include "core/playback/preview_strip.h"
 
+#include "core/document/script_time.h"
 #include "core/playback/run_state.h"
 
 #include <QFontMetrics>
@@ -51,7 +52,7 @@ void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, co
     QString text;
     if (run_.CurrentEditItem < run_.PlayItemCount()) {
         const PlayItem& item = run_.PlayItems[run_.CurrentEditItem];
-        text = (item.Mark ? "*" : "") + FormatTime(item.Start) + ' ' + PreviewText(item);
+        text = (item.Mark ? "*" : "") + FormatScriptTime(item.Start) + ' ' + PreviewText(item);
     }
     addText(frame, {current_.show(text, colour, width), at});
     if (!scrolls_)

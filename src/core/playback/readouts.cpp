@@ -1,5 +1,6 @@
 #include "core/playback/readouts.h"
 
+#include "core/document/script_time.h"
 #include "core/playback/run_state.h"
 
 #include <QFontMetrics>
@@ -84,7 +85,7 @@ void Readouts::draw(std::vector<Blit>& frame, std::optional<Readout> highlighted
         Caption& caption = captions_[static_cast<size_t>(entry.readout)];
         frame.push_back({caption.show(textOf(entry.readout), colour, room), at});
         if (entry.readout == Readout::Clock && run_.settings.TwinClocks)
-            frame.push_back({twin_.show(FormatTime(clockTimes_[1]), colour, room),
+            frame.push_back({twin_.show(FormatScriptTime(clockTimes_[1]), colour, room),
                              at + QPoint(0, caption.size().height())});
     }
 }
@@ -102,10 +103,10 @@ QString Readouts::textOf(Readout readout) const
 {
     switch (readout) {
     case Readout::Clock:
-        return FormatTime(clockTimes_[0]);
+        return FormatScriptTime(clockTimes_[0]);
     case Readout::EventClock: {
         const int next = std::max(run_.CurrentEditItem, run_.cache.NextPlayItem());
-        return next < run_.PlayItemCount() ? FormatTime(run_.PlayItems[next].Start) : "-:--:--.--";
+        return next < run_.PlayItemCount() ? FormatScriptTime(run_.PlayItems[next].Start) : "-:--:--.--";
     }
     case Readout::Speed:
         return QString::number(run_.clock.ClockSpeed(), 'f', 4) + '%';

@@ -1,6 +1,7 @@
 #include "core/playback/write_back.h"
 
 #include "core/document/script_edit.h"
+#include "core/document/script_time.h"
 
 #include <algorithm>
 
@@ -30,9 +31,9 @@ void WriteBack::apply(Script& script, std::span<const PlayItem> played, double s
         edit.change(item.GridRow, [&](EventRow& row) {
             row.Marked = item.Mark;
             if (item.Start != before.Start)
-                row.Start = ClampTime(qint64{item.Start} + item.lead);
+                row.Start = ClampScriptTime(qint64{item.Start} + item.lead);
             if (item.End != before.End)
-                row.End = ClampTime(item.End);
+                row.End = ClampScriptTime(item.End);
             WriteMargin(row.MgnL, before.margins.MarginL, item.Layout.Style.MarginL);
             WriteMargin(row.MgnR, before.margins.MarginR, item.Layout.Style.MarginR);
             WriteMargin(row.MgnV, before.margins.MarginV, item.Layout.Style.MarginV);

@@ -4,6 +4,8 @@
 #include "core/script/export_text.h"
 #include "core/script/script_format.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsListed(const EventRow& event, const ListingOptions& options)
@@ -58,13 +60,26 @@ std::vector<QStringView> Wrapped(QStringView text, qsizetype room)
     return lines;
 }
 
-QString FixedWidthRow(const EventRow& event, const ListingOptions& options)
+/// A time column is as wide as its widest time, so that it cuts none of the hours.
+qsizetype TimeWidth(const ScriptContents& script, const ListingOptions& options)
 {
-    constexpr int timeWidth = 10;
+    constexpr qsizetype usualWidth = 10;
+    qsizetype width = usualWidth;
+    for (const EventRow& event : script.events)
+        if (IsListed(event, options))
+            width =
+                std::max({width, TrimBlanks(event.Start.text()).size(), TrimBlanks(event.End.text()).size()});
+    return width;
+}
+
+QString FixedWidthRow(const EventRow& event, const ListingOptions& options, qsizetype timeWidth)
+{
     constexpr int styleWidth = 15;
     constexpr int nameWidth = 10;
+    // Times wider than usual may leave less room for the text than the narrowest line does.
+    constexpr qsizetype leastRoom = 3;
     QString row;
-    const auto add = [&row](QStringView cell, int width, const char* separator) {
+    const auto add = [&row](QStringView cell, qsizetype width, const char* separator) {
         row.append(cell.toString().leftJustified(width, u' ', true)).append(separator);
     };
     if (options.flags)
@@ -82,7 +97,8 @@ QString FixedWidthRow(const EventRow& event, const ListingOptions& options)
 
     const qsizetype indent = row.size();
     const QString text = ListedText(event, options);
-    const auto lines = options.retainBreaks ? SplitAtBreaks(text) : Wrapped(text, options.width - indent);
+    const auto lines = options.retainBreaks ? SplitAtBreaks(text)
+                                            : Wrapped(text, std::max(options.width - indent, leastRoom));
     row += lines.front();
     for (const QStringView line : std::span(lines).subspan(1))
         row.append(LineEnd).append(QString(indent, u' ')).append(line);
@@ -96,12 +112,15 @@ QString FormatListing(const ScriptContents& script, const ListingOptions& option
     Q_ASSERT(options.width >= MinListingWidth);
     progress.begin("Saving...", std::ssize(script.events));
     QString listing = options.header ? CreditLines(script.header) + LineEnd : QString();
+    const qsizetype timeWidth = options.commaSeparated ? 0 : TimeWidth(script, options);
     qint64 row = 0;
     for (const EventRow& event : script.events) {
         progress.reached(++row);
         if (!IsListed(event, options))
             continue;
-        listing.append((options.commaSeparated ? CommaSeparatedRow : FixedWidthRow)(event, options))
+        listing
+            .append(options.commaSeparated ? CommaSeparatedRow(event, options)
+                                           : FixedWidthRow(event, options, timeWidth))
             .append(LineEnd);
         if (options.doubleSpaced && !options.commaSeparated)
             listing += LineEnd;

@@ -1,6 +1,7 @@
 #include "core/script/loading.h"
 
 #include "core/document/script_edit.h"
+#include "core/document/script_time.h"
 #include "core/script/embedded_files.h"
 #include "platform/file_lookup.h"
 #include "platform/file_stamp.h"
@@ -58,18 +59,20 @@ void Install(Reading& reading, Settings& settings, const AppFolders& folders, No
     SelectEnabledPlayRes(settings);
 }
 
-Result<void> MoveToStartAt(std::vector<EventRow>& events, Hundredths start)
+/// The events are to be inserted from `firstRow` on.
+Result<void> MoveToStartAt(std::vector<EventRow>& events, Hundredths start, int firstRow)
 {
     if (start == 0 || events.empty())
         return {};
     const qint64 InsertShift = qint64{events.front().Start.value()} - start;
-    for (EventRow& event : events)
-        for (TimeCell* time : {&event.Start, &event.End}) {
+    for (size_t index = 0; index < events.size(); ++index)
+        for (TimeCell* time : {&events[index].Start, &events[index].End}) {
             const qint64 moved = time->value() - InsertShift;
-            if (moved > MaxTime)
-                return Fail("The inserted events would run past " + FormatTime(MaxTime),
-                            "Insert script failed");
-            *time = ClampTime(moved);
+            if (const auto held =
+                    CheckScriptTime(moved, firstRow + static_cast<int>(index), "Insert script failed");
+                !held)
+                return held;
+            *time = ClampScriptTime(moved);
         }
     return {};
 }
@@ -168,7 +171,7 @@ Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart
     if (!reading)
         return Fail(reading.error());
     ScriptContents& inserted = reading->contents;
-    if (const auto moved = MoveToStartAt(inserted.events, insertStart); !moved)
+    if (const auto moved = MoveToStartAt(inserted.events, insertStart, script.CurrentRow()); !moved)
         return Fail(moved.error());
     Notices notices = CutShortNotices(path);
     std::ranges::move(NoticesOf(*reading), std::back_inserter(notices));

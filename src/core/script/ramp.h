@@ -24,5 +24,5 @@ private:
 };
 
 /// Maps the times of every event, as one undo step, and sets the clock speed back to 100%.
-/// Refuses when a time would pass 9:59:59.99.
+/// Refuses when a time would be later than a script can hold.
 [[nodiscard]] Result<void> AutoRampAndShift(Script& script, const Ramp& ramp);

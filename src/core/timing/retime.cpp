@@ -1,6 +1,7 @@
 #include "core/timing/retime.h"
 
 #include "core/document/script_edit.h"
+#include "core/document/script_time.h"
 #include "core/styles/karaoke.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ void Retime(EventRow& event, const NewTimes& times, KaraokeCodes codes)
 {
     const Hundredths oldDuration = ShownDuration(event);
     if (times.Start)
-        event.Start = ClampTime(*times.Start);
+        event.Start = ClampScriptTime(*times.Start);
     if (times.End)
-        event.End = ClampTime(*times.End);
+        event.End = ClampScriptTime(*times.End);
     if (codes == KaraokeCodes::Rescale)
         event.Text = ScaleKaraoke(event.Text, oldDuration, ShownDuration(event));
 }
@@ -35,13 +36,9 @@ Result<void> RetimeRows(Script& script, const QString& description, RowRange row
     plan.reserve(rows.count());
     for (const int row : rows) {
         const NewTimes& times = plan.emplace_back(retiming(row));
-        if (times.Start > MaxTime || times.End > MaxTime) {
-            return Fail(QString("This would move row %1 past %2, the latest time that a script can hold.\r"
-                                "No times were changed.")
-                            .arg(row + 1)
-                            .arg(FormatTime(MaxTime)),
-                        description);
-        }
+        for (const std::optional<qint64>& time : {times.Start, times.End})
+            if (const auto held = CheckScriptTime(time.value_or(0), row, description); !held)
+                return held;
     }
 
     ScriptEdit edit(script, description);

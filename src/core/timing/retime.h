@@ -17,6 +17,6 @@ using Retiming = std::function<NewTimes(int row)>;
 enum class KaraokeCodes { Rescale, Keep };
 
 /// Re-times the events among `rows` as one undo step. Times stop at zero. Refuses, with the description as
-/// the title and nothing changed, when one would pass 9:59:59.99.
+/// the title and nothing changed, when one would be later than a script can hold.
 [[nodiscard]] Result<void> RetimeRows(Script& script, const QString& description, RowRange rows,
                                       const Retiming& retiming, KaraokeCodes codes = KaraokeCodes::Rescale);

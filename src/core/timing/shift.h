@@ -10,6 +10,6 @@ struct Shift {
     ShiftedEnds ends = ShiftedEnds::StartAndEnd;
 };
 
-/// Times stop at zero, and karaoke codes stay as they are. Refuses a shift that would take a time past
-/// 9:59:59.99.
+/// Times stop at zero, and karaoke codes stay as they are. Refuses a shift that would take a time later than
+/// a script can hold.
 [[nodiscard]] Result<void> ShiftTimes(Script& script, const Shift& shift);

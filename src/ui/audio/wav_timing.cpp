@@ -55,12 +55,12 @@ void WavTiming::btnWavGrab_Click()
 {
     if (wav_.transport.runningOn() || !workspace_.panel.enterTyped())
         return;
+    Script& script = workspace_.script;
     const WavSpan selection = wav_.model.selection();
-    const auto times = TimesOfSelection(selection, offset(), workspace_.settings);
+    const auto times = TimesOfSelection(selection, offset(), script.selection().first, workspace_.settings);
     if (!Report(&workspace_.window, times))
         return;
 
-    Script& script = workspace_.script;
     const bool severalRows = script.selection().count() > 1;
     if (severalRows)
         GrabTimes(script, script.selection(), *times);

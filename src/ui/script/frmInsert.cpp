@@ -1,5 +1,6 @@
 #include "ui/script/frmInsert.h"
 
+#include "core/document/script_time.h"
 #include "ui/common/fixed_field.h"
 #include "ui/common/widgets.h"
 
@@ -26,7 +27,7 @@ frmInsert::frmInsert(QWidget* parent, Hundredths start, bool retain)
 
     QLabel* Label1 = LabelFor(mskStart, "&Start time of first event");
     Label1->setObjectName("Label1");
-    mskStart->setText(FormatTime(start));
+    mskStart->setText(FormatScriptTime(start));
     mskStart->setCursorPosition(0);
     connect(mskStart, &FixedField::stepRequested, this, &frmInsert::stepStart);
 
@@ -48,12 +49,13 @@ bool frmInsert::retainsTimes() const
 
 Hundredths frmInsert::insertStart() const
 {
-    return retainsTimes() ? 0 : ParseTime(mskStart->text());
+    return retainsTimes() ? 0 : TimeForm::parse(mskStart->text());
 }
 
 void frmInsert::stepStart(int step)
 {
-    constexpr int beforeHundredths = 7;
-    mskStart->setText(FormatTime(ParseTime(mskStart->text()) + step));
-    mskStart->setCursorPosition(beforeHundredths);
+    // The caret stays before the point, however many digits the hours have.
+    constexpr int pointAndHundredths = 3;
+    mskStart->setText(FormatScriptTime(ClampScriptTime(qint64{TimeForm::parse(mskStart->text())} + step)));
+    mskStart->setCursorPosition(static_cast<int>(mskStart->text().size()) - pointAndHundredths);
 }

@@ -1,6 +1,7 @@
 #include "ui/script/frmSaveVantacap.h"
 
 #include "core/base/numbers.h"
+#include "core/document/script_time.h"
 #include "core/script/smpte.h"
 #include "core/script/timecode_list.h"
 #include "ui/common/fixed_field.h"
@@ -21,15 +22,20 @@ namespace {
 
 constexpr QLatin1StringView BoxPattern("##:##:##.##");
 
-/// Of the two digits of the hours, only the last counts.
+/// Both digits of the hours count, as they do in a row; a later time, which only a grab puts in the box,
+/// is read with all its hours.
 Hundredths TimeIn(const FixedField& box)
 {
-    return ParseTime(box.text().right(TimePattern.size()));
+    const QString text = box.text();
+    if (text.size() != BoxPattern.size())
+        return TimeForm::parse(text);
+    constexpr Hundredths tenHours = 10 * OneHour;
+    return LeadingInteger(text.first(1)) * tenHours + ParseTime(QStringView(text).right(TimePattern.size()));
 }
 
 void ShowTime(FixedField& box, Hundredths time)
 {
-    box.setText(u'0' + FormatTime(time));
+    box.setText(FormatScriptTime(time).rightJustified(BoxPattern.size(), u'0'));
 }
 
 struct Control {

@@ -173,9 +173,9 @@ TEST_F(LiveTiming, EnterHoldsEverythingBackAndShiftsTheRestAsOneUndoStep)
 
 TEST_F(LiveTiming, KeysBeyondEitherEndAreHarmlessAndWrittenTimesStayValid)
 {
-    play({Dialogue(2, MaxTime)});
+    play({Dialogue(2, LatestScriptTime)});
     press({Vk::Home, Vk::Tab, 'N', Vk::Left, Vk::Delete});
-    EXPECT_EQ(times(), QString("0-%1").arg(MaxTime));
+    EXPECT_EQ(times(), QString("0-%1").arg(LatestScriptTime));
 
     play({Dialogue(2, 9)});
     press({Vk::Enter, Vk::Enter, Vk::Space, 'M', 'Q', Vk::End, Vk::Right});

@@ -87,6 +87,35 @@ TEST(Listing, TextLosesItsCodesAndIsWrappedOrBroken)
     }
 }
 
+TEST(Exports, WriteEveryTimeThatAScriptHoldsWhole)
+{
+    const std::vector<EventRow> events = {
+        Dialogue(TimeForm::parse(u"10:00:05.55"), TimeForm::parse(u"10:00:07.47")),
+        Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00")), Dialogue(100, 250)};
+    const ListingOptions times = {
+        .start = true, .end = true, .names = false, .header = false, .doubleSpaced = false};
+    EXPECT_EQ(
+        Listing(events, times),
+        "10:00:05.55  10:00:07.47  Line|123:45:06.78 123:45:08.00 Line|0:00:01.00   0:00:02.50   Line|");
+    ListingOptions commas = times;
+    commas.commaSeparated = true;
+    EXPECT_EQ(
+        Listing(events, commas),
+        R"(10:00:05.55,10:00:07.47,"Line"|123:45:06.78,123:45:08.00,"Line"|0:00:01.00,0:00:02.50,"Line"|)");
+    // The time codes have two digits of the hours.
+    EXPECT_EQ(
+        Timecodes(events, {.framesPerSecond = 25}),
+        "10:00:05:14\t10:00:07:12\tLine||23:45:06:20\t23:45:08:00\tLine||00:00:01:00\t00:00:02:13\tLine||");
+
+    // Wider times leave the text its room beside every other column, however narrow the line.
+    ListingOptions all = {true, true, true, true, true, true, false};
+    all.width = MinListingWidth;
+    EventRow named = events[1];
+    named.Text = "abcdef";
+    EXPECT_EQ(Listing({named}, all), "D 123:45:06.78 123:45:08.00 Default         " + QString(10, u' ') +
+                                         ": abc|" + QString(56, u' ') + "def||");
+}
+
 TEST(Exports, AreOfferedUnderTheScriptsName)
 {
     EXPECT_EQ(ProposedExportName(""), "txt");

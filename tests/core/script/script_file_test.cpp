@@ -353,8 +353,15 @@ TEST_F(ScriptFileTest, InsertingMovesTheEventsAsOneUndoStep)
     script.setUndoEnabled(true);
     script.setCurrentRow(1);
 
-    EXPECT_FALSE(loader.insert(path, MaxTime));
+    EXPECT_EQ(
+        loader.insert(path, LatestScriptTime - 50).error().text,
+        "This would give row 2 the time 1000:00:00.49, past 999:59:59.99, the latest time that a script "
+        "can hold.\rNo times were changed.");
     EXPECT_FALSE(script.ScriptChanged());
+
+    ASSERT_TRUE(loader.insert(path, 10 * OneHour));
+    EXPECT_THAT(Cells(script, Column::End).mid(1, 3), ElementsAre("10:00:01.00", "9:59:56.00", "9:59:02.00"));
+    script.undo();
 
     ASSERT_TRUE(loader.insert(path, 500));
     EXPECT_THAT(Cells(script, Column::Start),

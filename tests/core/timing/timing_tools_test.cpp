@@ -66,8 +66,8 @@ TEST_F(TimingTools, ShiftStopsAtZeroAndKeepsKaraokeCodes)
 
 TEST_F(TimingTools, ATimePastTheLimitRefusesTheWholeCommand)
 {
-    load({{0, 100}, {200, MaxTime - 10}});
-    settings.DefEventDur = 6 * OneHour;
+    load({{0, 100}, {200, LatestScriptTime - 10}});
+    settings.DefEventDur = 600 * OneHour;
     EXPECT_FALSE(ShiftTimes(script, {script.allEvents(), 11}));
     EXPECT_FALSE(ApplyTimerSpeed(script, SpeedStep, Scope::AllRows));
     EXPECT_FALSE(UseDefaultTimings(script, settings));

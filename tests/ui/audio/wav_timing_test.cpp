@@ -113,10 +113,13 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     EXPECT_EQ(script.selection(), (RowRange{0, 1}));
     EXPECT_EQ(script.history().nextUndo()->Desc, "Multiple Grab Times");
 
+    // The offset takes the times past ten hours, of several rows and of one.
     typeOffset("9595900");
-    dialogs.expectMessage("would pass 9:59:59.99");
     Click(*window, "btnWavGrab");
-    EXPECT_EQ(script.row(0).End, 350);
+    EXPECT_THAT(Cells(script, Column::End), ElementsAre("10:00:03.00", "10:00:03.00"));
+    script.setCurrentRow(1);
+    Click(*window, "btnWavGrab");
+    EXPECT_EQ(script.row(1).Start.text() + u'-' + script.row(1).End.text(), "10:00:03.00-10:00:05.00");
 }
 
 TEST_F(WavTimingTest, WhilePlayRunsNothingIsSelectedOrGrabbed)

@@ -101,17 +101,35 @@ TEST_F(Exporting, AutoRampRetimesInOneStepOrSaysWhyNot)
     Click(*window, "cmdGrabFromWav1");
     EXPECT_EQ(warning(), "Error: You are not currently timing from wav");
 
-    setBox("txtSecond2", "10:00:01.00");
-    setBox("txtSecond1", "09:00:00.00");
+    setBox("txtSecond2", "00:00:00.10");
+    setBox("txtSecond1", "99:00:00.00");
     Click(*window, "cmdSave");
-    EXPECT_TRUE(warning().contains("9:59:59.99"));
+    EXPECT_TRUE(
+        warning().startsWith("Error: This would give row 1 the time 1980:00:00.00, past 999:59:59.99"));
     EXPECT_FALSE(script.ScriptChanged());
 
+    setBox("txtSecond2", "00:00:01.00");
     setBox("txtSecond1", "00:00:02.00");
     Click(*window, "cmdSave");
     EXPECT_EQ(script.row(0), Dialogue(200, 400, "{\\k80}a{\\k120}b"));
     EXPECT_EQ(script.history().nextUndo()->Desc, "Auto ramp and shift");
     EXPECT_FALSE(control<QDialog>("frmSaveVantacap").isVisible());
+}
+
+TEST_F(Exporting, TheTimesOfRowsAreGrabbedAndReadWithAllTheirHours)
+{
+    open({Dialogue(TimeForm::parse(u"12:00:00.00"), TimeForm::parse(u"12:00:01.00")),
+          Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00"))});
+    choose("mnuAutoRampShift");
+    Click(*window, "cmdGrabRow1");
+    script.setCurrentRow(1);
+    Click(*window, "cmdGrabRow2");
+    EXPECT_EQ(control<QLineEdit>("txtFirst2").text(), "12:00:00.00");
+    EXPECT_EQ(control<QLineEdit>("txtSecond2").text(), "123:45:06.78");
+    setBox("txtFirst1", "12:00:01.00");
+    setBox("txtSecond1", "99:00:00.00");
+    Click(*window, "cmdSave");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("12:00:01.00", "99:00:00.00"));
 }
 
 TEST_F(Exporting, WhatIsTypedIsExportedAndRetimed)

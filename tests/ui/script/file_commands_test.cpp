@@ -357,6 +357,21 @@ TEST_F(FileCommands, InsertAsksWhenTheEventsAreToStart)
     EXPECT_TRUE(script.ScriptChanged() && settings.RecentFiles.isEmpty());
 }
 
+TEST_F(FileCommands, InsertOffersAndStepsAStartOfAHundredHoursWithAllItsHours)
+{
+    open({Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00"), "Mine")});
+    dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+    dialogs.expectDialog([](QDialog& dialog) {
+        auto& start = Find<QLineEdit>(dialog, "mskStart");
+        EXPECT_EQ(start.text(), "123:45:06.78");
+        QTest::keyClick(&start, '+');
+        EXPECT_EQ(start.text(), "123:45:06.79");
+        Click(dialog, "btnOK");
+    });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:45:06.79", "123:45:06.78"));
+}
+
 TEST_F(FileCommands, OpenAndInsertReadAScriptInItsFormatAfterBlankLinesAndComments)
 {
     open();

@@ -28,15 +28,17 @@ struct TimingMenu : EditorTest {
 
 TEST_F(TimingMenu, ShiftRemembersItsChoicesUntilCancelled)
 {
+    // The last row ends a second before the latest time that a script can hold.
+    open({Dialogue(1000, 3000), Dialogue(2000, 4000), Dialogue(5000, LatestScriptTime - 100)});
     script.setCurrentRow(1);
     dialogs.expectDialog([](QDialog& shift) {
-        Find<QLineEdit>(shift, "mskShift").setText("9:59:59.99");
+        Find<QLineEdit>(shift, "mskShift").setText("0:00:02.00");
         Click(shift, "btnOK");
         Find<QLineEdit>(shift, "mskShift").setText("0:00:01.00");
         Click(shift, "optBackward");
         Click(shift, "btnOK");
     });
-    dialogs.expectMessage("No times were changed");
+    dialogs.expectMessage("This would give row 3 the time 1000:00:00.99, past 999:59:59.99");
     for (const char* button : {"btnOK", "btnCancel", "btnOK"})
         dialogs.expectDialog([button](QDialog& shift) { Click(shift, button); });
     for (int time = 0; time < 4; ++time)
