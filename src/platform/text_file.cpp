@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <ranges>
 #include <string_view>
 
 namespace {
@@ -65,7 +66,101 @@ QString WithoutLeadingMarks(QString text)
     return text;
 }
 
-/// Each line that is valid UTF-8 as such, and each other as Windows-1252.
+/// How many bytes the UTF-8 character at the start of the bytes takes, or 0 when they do not start with one.
+qsizetype Utf8CharacterLength(QByteArrayView bytes)
+{
+    const auto lead = static_cast<uchar>(bytes.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return length <= bytes.size() && bytes.first(length).isValidUtf8() ? length : 0;
+}
+
+/// What the bytes beyond ASCII of a line make.
+struct LineBytes {
+    int utf8 = 0;               ///< Characters of UTF-8.
+    int other = 0;              ///< Bytes that are not part of one.
+    bool inWindows1252 = false; ///< A character of UTF-8 is one that Windows-1252 has too.
+
+    /// Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to stand before a sign
+    /// such as "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
+    [[nodiscard]] bool mostlyUtf8() const { return utf8 > other; }
+};
+
+LineBytes BytesOfLine(QByteArrayView line, QStringDecoder& utf8)
+{
+    LineBytes found;
+    for (qsizetype at = 0; at < line.size();) {
+        const qsizetype length = Utf8CharacterLength(line.sliced(at));
+        if (length == 0) {
+            ++found.other;
+        } else if (length > 1) {
+            ++found.utf8;
+            const QString character = utf8(line.sliced(at, length));
+            found.inWindows1252 = found.inWindows1252 || ToWindows1252(character).has_value();
+        }
+        at += std::max<qsizetype>(length, 1);
+    }
+    return found;
+}
+
+/// Of the lines of a text that hold more than ASCII, those that are mostly UTF-8 and those that are not.
+struct LineCounts {
+    int utf8 = 0;
+    int mixed = 0; ///< Mostly UTF-8, but for some bytes.
+    int other = 0;
+    bool utf8InWindows1252 = false; ///< One of those that are mostly UTF-8 has a character of Windows-1252.
+
+    /// A text most of whose lines beyond ASCII are not UTF-8 is Windows-1252 throughout, also where a line
+    /// happens to be valid UTF-8. In a tie, the lines of UTF-8 decide when one has a letter that Windows-1252
+    /// has too, since a text in Windows-1252 would have had it as one byte.
+    [[nodiscard]] bool mostlyUtf8() const
+    {
+        const int utf8Lines = utf8 + mixed;
+        return utf8Lines > other || (utf8Lines == other && utf8InWindows1252);
+    }
+};
+
+LineCounts CountLines(QByteArrayView bytes, QStringDecoder& utf8)
+{
+    LineCounts counts;
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        const LineBytes found = BytesOfLine(line, utf8);
+        if (found.utf8 == 0 && found.other == 0)
+            return;
+        if (!found.mostlyUtf8()) {
+            ++counts.other;
+            return;
+        }
+        ++(found.other == 0 ? counts.utf8 : counts.mixed);
+        counts.utf8InWindows1252 = counts.utf8InWindows1252 || found.inWindows1252;
+    });
+    return counts;
+}
+
+/// Each character of UTF-8 as such, and each byte that is not part of one as Windows-1252.
+QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
+{
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype taken = 0;
+    const auto takeUtf8 = [&](qsizetype end) {
+        utf8.resetState();
+        text += utf8(bytes.sliced(taken, end - taken));
+    };
+    for (qsizetype at = 0; at < bytes.size();) {
+        if (const qsizetype length = Utf8CharacterLength(bytes.sliced(at)); length > 0) {
+            at += length;
+            continue;
+        }
+        takeUtf8(at);
+        text += FromWindows1252(bytes.sliced(at, 1));
+        taken = ++at;
+    }
+    takeUtf8(bytes.size());
+    return text;
+}
+
+/// All UTF-8 as UTF-8. Otherwise a text most of whose lines beyond ASCII are not UTF-8 as Windows-1252
+/// throughout, and else each line that is UTF-8 as such and, in each other, just the bytes that are not.
 TextFile DecodeLines(QByteArrayView bytes)
 {
     // A mark is converted rather than skipped, so that one that starts a later line stays in its text.
@@ -74,11 +169,12 @@ TextFile DecodeLines(QByteArrayView bytes)
     QString whole = utf8(bytes);
     if (!utf8.hasError())
         return {std::move(whole), TextEncoding::Utf8};
+    const LineCounts counts = CountLines(bytes, utf8);
+    if (!counts.mostlyUtf8())
+        return {FromWindows1252(bytes), TextEncoding::Windows1252};
 
-    TextFile file{.encoding = TextEncoding::Windows1252};
+    TextFile file{.encoding = TextEncoding::Utf8, .windows1252Lines = counts.mixed + counts.other};
     file.text.reserve(bytes.size());
-    bool hasUtf8Letters = false;
-    int windows1252Lines = 0;
     qsizetype taken = 0;
     ForEachLine(bytes, [&](QByteArrayView line, bool) {
         // Line ends are the same bytes in both encodings.
@@ -86,19 +182,9 @@ TextFile DecodeLines(QByteArrayView bytes)
         file.text += QLatin1StringView(bytes.sliced(taken, start - taken));
         taken = start + line.size();
         utf8.resetState();
-        if (const QString decoded = utf8(line); !utf8.hasError()) {
-            hasUtf8Letters = hasUtf8Letters || decoded.size() != line.size();
-            file.text += decoded;
-        } else {
-            file.text += FromWindows1252(line);
-            ++windows1252Lines;
-        }
+        file.text += line.isValidUtf8() ? utf8(line) : DecodeMixed(line, utf8);
     });
     file.text += QLatin1StringView(bytes.sliced(taken));
-    if (hasUtf8Letters) {
-        file.encoding = TextEncoding::Utf8;
-        file.windows1252Lines = windows1252Lines;
-    }
     return file;
 }
 
@@ -121,11 +207,12 @@ std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
     if (windows1252Lines == 0)
         return std::nullopt;
     const bool one = windows1252Lines == 1;
-    return Failure{QString("%1 %2 of this file %3 not UTF-8 like the rest, and %4 read as Windows-1252.\r"
-                           "When the file is saved, it is written in UTF-8 throughout.")
-                       .arg(windows1252Lines)
-                       .arg(one ? "line" : "lines", one ? "is" : "are", one ? "was" : "were"),
-                   "Lines in Windows-1252"};
+    return Failure{
+        QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
+                "read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.")
+            .arg(windows1252Lines)
+            .arg(one ? "line" : "lines", one ? "holds" : "hold"),
+        "Lines in Windows-1252"};
 }
 
 bool IsUtf16(QByteArrayView bytes)
@@ -179,6 +266,24 @@ TextLines UsableLines(QStringView text)
             ++usable.unusable;
     });
     return usable;
+}
+
+bool IsInvisible(QChar character)
+{
+    return character.isSpace() || character.category() == QChar::Other_Control ||
+           character.category() == QChar::Other_Format;
+}
+
+bool HoldsNothingVisible(QStringView line)
+{
+    return std::ranges::all_of(line, IsInvisible);
+}
+
+QStringView TrimInvisible(QStringView text)
+{
+    const auto first = std::ranges::find_if_not(text, IsInvisible);
+    const auto last = std::ranges::find_if_not(text | std::views::reverse, IsInvisible).base();
+    return first < last ? QStringView(first, last) : QStringView();
 }
 
 Result<TextFile> ReadTextFile(const QString& path)

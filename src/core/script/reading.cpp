@@ -8,14 +8,6 @@
 
 namespace {
 
-/// Spaces of every kind (a blank, a tab, a form feed, a no-break space), control characters (a DOS
-/// end-of-file) and format characters (a byte-order mark, a zero-width space).
-bool IsInvisible(QChar character)
-{
-    return character.isSpace() || character.category() == QChar::Other_Control ||
-           character.category() == QChar::Other_Format;
-}
-
 /// What stands before the "[Script Info]" that starts a sectioned text.
 struct Preamble {
     qsizetype length = 0;

@@ -204,7 +204,7 @@ ParsedSettings ParseSettings(QStringView text, Settings settings)
     Section section{.content = Content::NoHeader};
     for (const QStringView raw : lines) {
         const QString line = Trimmed(raw.left(raw.indexOf(u';'))).replace(CodedSemicolon, ";");
-        if (line.isEmpty())
+        if (HoldsNothingVisible(line))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']'))
             section = SectionNamed(line);
