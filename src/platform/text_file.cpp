@@ -279,11 +279,16 @@ bool HoldsNothingVisible(QStringView line)
     return std::ranges::all_of(line, IsInvisible);
 }
 
+QStringView TrimLeadingInvisible(QStringView text)
+{
+    return QStringView(std::ranges::find_if_not(text, IsInvisible), text.end());
+}
+
 QStringView TrimInvisible(QStringView text)
 {
-    const auto first = std::ranges::find_if_not(text, IsInvisible);
-    const auto last = std::ranges::find_if_not(text | std::views::reverse, IsInvisible).base();
-    return first < last ? QStringView(first, last) : QStringView();
+    const QStringView leading = TrimLeadingInvisible(text);
+    return QStringView(leading.begin(),
+                       std::ranges::find_if_not(leading | std::views::reverse, IsInvisible).base());
 }
 
 Result<TextFile> ReadTextFile(const QString& path)

@@ -91,8 +91,12 @@ struct TextLines {
 /// A line that holds nothing that can be seen is no line to any reader: it is passed over as an empty one.
 [[nodiscard]] bool HoldsNothingVisible(QStringView line);
 
+/// A line of a script or of the settings without what cannot be seen before its key or its section. The text
+/// of a field, which no line starts with, loses only its blanks.
+[[nodiscard]] QStringView TrimLeadingInvisible(QStringView text);
+
 /// A name read from a text, such as the speaker before a colon or a word of a dictionary, without what cannot
-/// be seen at its ends. A field whose text is kept loses only its blanks.
+/// be seen at its ends.
 [[nodiscard]] QStringView TrimInvisible(QStringView text);
 
 [[nodiscard]] Result<TextFile> ReadTextFile(const QString& path);

@@ -66,7 +66,7 @@ public:
         script_.reading.UnrecognisedLines += unusable;
         qint64 lineNumber = 0;
         for (const QStringView untrimmed : lines) {
-            const QStringView line = TrimBlanks(untrimmed);
+            const QStringView line = TrimLeadingInvisible(TrimTrailingBlanks(untrimmed));
             if (HoldsNothingVisible(line) || IsCompatibilityWarning(line))
                 continue;
             context_.progress.reached(++lineNumber);

@@ -57,7 +57,7 @@ public:
         qint64 lineNumber = 0;
         for (const QStringView line : lines) {
             context_.progress.reached(++lineNumber);
-            readLine(TrimBlanks(line));
+            readLine(TrimLeadingInvisible(TrimTrailingBlanks(line)));
         }
         ScriptHeader& header = script_.headerReading().contents.header;
         if (lastWav_ >= 1 && lastWav_ <= std::ssize(header.WavList))

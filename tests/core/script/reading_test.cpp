@@ -269,9 +269,9 @@ TEST_F(ReadingTest, WhatCannotBeSeenIsNoLineAndNoPartOfAName)
     const QString older =
         "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,\u200BAna\u00A0,0000,0000,0000,!Effect,Hi\r\n";
     for (const QString& script :
-         {"[Script Info]\r\n" + InvisibleLines + "[Events]\r\n" + InvisibleLines + event + InvisibleLines +
-              "\x1A",
-          "ScriptType: v2.99\r\n" + InvisibleLines + older + InvisibleLines + "\x1A"}) {
+         {"[Script Info]\r\n" + InvisibleLines + "\uFEFF[Events]\r\n" + InvisibleLines + "\u200B" + event +
+              InvisibleLines + "\x1A",
+          "ScriptType: v2.99\r\n" + InvisibleLines + "\uFEFF\u00A0" + older + InvisibleLines + "\x1A"}) {
         SCOPED_TRACE(script.toStdString());
         const Reading reading = read(script);
         EXPECT_THAT(Rows(reading.contents.events),

@@ -166,7 +166,8 @@ TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
         {"[Marquill 2]\r\nFlagColWidth=700\r\nno equals\r\n", 1},
         {"[Other]\r\nanything at all\r\n", 0},
         // What cannot be seen is no line.
-        {"[MARQUILL 4]\r\n\f\r\n\u200B\r\n\t\r\n\u00A0\uFEFF ; note\r\nGridFont=Arial\r\n\x1A", 0},
+        {"\uFEFF[MARQUILL 4]\r\n\f\r\n\u200B\r\n\t\r\n\u00A0\uFEFF ; note\r\n\u200BGridFont=Arial\r\n\x1A",
+         0},
     };
     for (const auto& [text, discarded] : cases)
         EXPECT_EQ(ParseSettings(text, TestSettings()).UnrecognisedLines, discarded) << text.toStdString();
