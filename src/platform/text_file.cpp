@@ -70,70 +70,82 @@ QString WithoutLeadingMarks(QString text)
 qsizetype Utf8CharacterLength(QByteArrayView bytes)
 {
     const auto lead = static_cast<uchar>(bytes.front());
-    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (lead < 0x80)
+        return 1;
+    const qsizetype length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     return length <= bytes.size() && bytes.first(length).isValidUtf8() ? length : 0;
 }
 
-/// What the bytes beyond ASCII of a line make.
-struct LineBytes {
-    int utf8 = 0;               ///< Characters of UTF-8.
-    int other = 0;              ///< Bytes that are not part of one.
-    bool inWindows1252 = false; ///< A character of UTF-8 is one that Windows-1252 has too.
-
-    /// Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to stand before a sign
-    /// such as "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
-    [[nodiscard]] bool mostlyUtf8() const { return utf8 > other; }
-};
-
-LineBytes BytesOfLine(QByteArrayView line, QStringDecoder& utf8)
+constexpr bool IsBeyondAscii(char byte)
 {
-    LineBytes found;
-    for (qsizetype at = 0; at < line.size();) {
-        const qsizetype length = Utf8CharacterLength(line.sliced(at));
-        if (length == 0) {
-            ++found.other;
-        } else if (length > 1) {
-            ++found.utf8;
-            const QString character = utf8(line.sliced(at, length));
-            found.inWindows1252 = found.inWindows1252 || ToWindows1252(character).has_value();
-        }
+    return static_cast<uchar>(byte) >= 0x80;
+}
+
+/// Hands `take` each character beyond ASCII of the text: its bytes, and whether they are a character of
+/// UTF-8. Where they are not, they are one byte.
+template <typename Take>
+void ForEachBeyondAscii(QByteArrayView text, Take&& take)
+{
+    for (auto at = std::find_if(text.begin(), text.end(), IsBeyondAscii); at != text.end();
+         at = std::find_if(at, text.end(), IsBeyondAscii)) {
+        const QByteArrayView rest(at, text.end());
+        const qsizetype length = Utf8CharacterLength(rest);
+        take(rest.first(std::max<qsizetype>(length, 1)), length > 0);
         at += std::max<qsizetype>(length, 1);
     }
+}
+
+/// Whether more of the characters beyond ASCII of a line are UTF-8 than are bytes that are not part of one.
+/// Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to stand before a sign such as
+/// "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
+bool IsMostlyUtf8(QByteArrayView line)
+{
+    int balance = 0;
+    ForEachBeyondAscii(line, [&](QByteArrayView, bool isUtf8) { balance += isUtf8 ? 1 : -1; });
+    return balance > 0;
+}
+
+/// Whether a character of UTF-8 in the line is one that Windows-1252 has too.
+bool HasUtf8OfWindows1252(QByteArrayView line, QStringDecoder& utf8)
+{
+    bool found = false;
+    ForEachBeyondAscii(line, [&](QByteArrayView character, bool isUtf8) {
+        found = found || (isUtf8 && ToWindows1252(QString(utf8(character))).has_value());
+    });
     return found;
 }
 
-/// Of the lines of a text that hold more than ASCII, those that are mostly UTF-8 and those that are not.
+/// Of the lines of a text that hold more than ASCII, those that are UTF-8 and those that are not.
 struct LineCounts {
     int utf8 = 0;
     int mixed = 0; ///< Mostly UTF-8, but for some bytes.
-    int other = 0;
-    bool utf8InWindows1252 = false; ///< One of those that are mostly UTF-8 has a character of Windows-1252.
-
-    /// A text most of whose lines beyond ASCII are not UTF-8 is Windows-1252 throughout, also where a line
-    /// happens to be valid UTF-8. In a tie, the lines of UTF-8 decide when one has a letter that Windows-1252
-    /// has too, since a text in Windows-1252 would have had it as one byte.
-    [[nodiscard]] bool mostlyUtf8() const
-    {
-        const int utf8Lines = utf8 + mixed;
-        return utf8Lines > other || (utf8Lines == other && utf8InWindows1252);
-    }
+    int other = 0; ///< Mostly not UTF-8.
 };
 
-LineCounts CountLines(QByteArrayView bytes, QStringDecoder& utf8)
+LineCounts CountLines(QByteArrayView bytes)
 {
     LineCounts counts;
     ForEachLine(bytes, [&](QByteArrayView line, bool) {
-        const LineBytes found = BytesOfLine(line, utf8);
-        if (found.utf8 == 0 && found.other == 0)
+        if (std::ranges::none_of(line, IsBeyondAscii))
             return;
-        if (!found.mostlyUtf8()) {
-            ++counts.other;
-            return;
-        }
-        ++(found.other == 0 ? counts.utf8 : counts.mixed);
-        counts.utf8InWindows1252 = counts.utf8InWindows1252 || found.inWindows1252;
+        ++(line.isValidUtf8() ? counts.utf8 : IsMostlyUtf8(line) ? counts.mixed : counts.other);
     });
     return counts;
+}
+
+/// A text most of whose lines beyond ASCII are not UTF-8 is Windows-1252 throughout, also where a line
+/// happens to be valid UTF-8. In a tie, the lines of UTF-8 decide when one has a letter that Windows-1252
+/// has too, since a text in Windows-1252 would have had it as one byte.
+bool IsMostlyUtf8(QByteArrayView bytes, const LineCounts& counts, QStringDecoder& utf8)
+{
+    const int utf8Lines = counts.utf8 + counts.mixed;
+    if (utf8Lines != counts.other)
+        return utf8Lines > counts.other;
+    bool hasLetter = false;
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        hasLetter = hasLetter || (IsMostlyUtf8(line) && HasUtf8OfWindows1252(line, utf8));
+    });
+    return hasLetter;
 }
 
 /// Each character of UTF-8 as such, and each byte that is not part of one as Windows-1252.
@@ -141,26 +153,24 @@ QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
 {
     QString text;
     text.reserve(bytes.size());
-    qsizetype taken = 0;
-    const auto takeUtf8 = [&](qsizetype end) {
+    const char* taken = bytes.begin();
+    const auto takeUtf8 = [&](const char* end) {
         utf8.resetState();
-        text += utf8(bytes.sliced(taken, end - taken));
+        text += utf8(QByteArrayView(taken, end));
     };
-    for (qsizetype at = 0; at < bytes.size();) {
-        if (const qsizetype length = Utf8CharacterLength(bytes.sliced(at)); length > 0) {
-            at += length;
-            continue;
-        }
-        takeUtf8(at);
-        text += FromWindows1252(bytes.sliced(at, 1));
-        taken = ++at;
-    }
-    takeUtf8(bytes.size());
+    ForEachBeyondAscii(bytes, [&](QByteArrayView character, bool isUtf8) {
+        if (isUtf8)
+            return;
+        takeUtf8(character.begin());
+        text += FromWindows1252(character);
+        taken = character.end();
+    });
+    takeUtf8(bytes.end());
     return text;
 }
 
 /// All UTF-8 as UTF-8. Otherwise a text most of whose lines beyond ASCII are not UTF-8 as Windows-1252
-/// throughout, and else each line that is UTF-8 as such and, in each other, just the bytes that are not.
+/// throughout, and else as UTF-8 but for the bytes that are not.
 TextFile DecodeLines(QByteArrayView bytes)
 {
     // A mark is converted rather than skipped, so that one that starts a later line stays in its text.
@@ -169,23 +179,12 @@ TextFile DecodeLines(QByteArrayView bytes)
     QString whole = utf8(bytes);
     if (!utf8.hasError())
         return {std::move(whole), TextEncoding::Utf8};
-    const LineCounts counts = CountLines(bytes, utf8);
-    if (!counts.mostlyUtf8())
+    const LineCounts counts = CountLines(bytes);
+    if (!IsMostlyUtf8(bytes, counts, utf8))
         return {FromWindows1252(bytes), TextEncoding::Windows1252};
-
-    TextFile file{.encoding = TextEncoding::Utf8, .windows1252Lines = counts.mixed + counts.other};
-    file.text.reserve(bytes.size());
-    qsizetype taken = 0;
-    ForEachLine(bytes, [&](QByteArrayView line, bool) {
-        // Line ends are the same bytes in both encodings.
-        const qsizetype start = line.data() - bytes.data();
-        file.text += QLatin1StringView(bytes.sliced(taken, start - taken));
-        taken = start + line.size();
-        utf8.resetState();
-        file.text += line.isValidUtf8() ? utf8(line) : DecodeMixed(line, utf8);
-    });
-    file.text += QLatin1StringView(bytes.sliced(taken));
-    return file;
+    return {.text = DecodeMixed(bytes, utf8),
+            .encoding = TextEncoding::Utf8,
+            .windows1252Lines = counts.mixed + counts.other};
 }
 
 } // namespace

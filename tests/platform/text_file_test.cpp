@@ -55,7 +55,9 @@ TEST(TextFile, AFileIsReadInWindows1252WhereMostOfItsLinesAreAndElseOnlyItsBytes
          "Das macht Spaß…\r\nSchön, nicht?\r\nC'EST L'ÉTÉ…\r\nJOSÉ’S CAR", TextEncoding::Windows1252, 0},
         {"JOS\xC9\x92S CAR\r\n\xC0 bient\xF4t\r\nDa\xDF ist \x84gut\x93",
          "JOSÉ’S CAR\r\nÀ bientôt\r\nDaß ist „gut“", TextEncoding::Windows1252, 0},
-        // Each end of a line ends what is read in one encoding, and stays as it was.
+        // Each end of a line ends a character of UTF-8, and stays as it was.
+        {"\xC3\xA9\r\xC3\xBC\r\n\xC3\xB6\n\xC3\n\xA9\r\n\r\n", "é\rü\r\nö\nÃ\n©\r\n\r\n", TextEncoding::Utf8,
+         2},
         {"\xC3\xA9\r\xE9\n\xC3\n\xA9\r\n\r\n", "Ã©\ré\nÃ\n©\r\n\r\n", TextEncoding::Windows1252, 0},
         {"[a]\r\nCaf\xE9\r\n\x80", "[a]\r\nCafé\r\n€", TextEncoding::Windows1252, 0},
         {"\xEF\xBB\xBF[a]\r\n\xEF\xBB\xBF\xF0\x9D\x84\x9E", "[a]\r\n\uFEFF𝄞", TextEncoding::Utf8, 0},
