@@ -47,10 +47,10 @@ TEST(TextFile, AFileIsReadInWindows1252WhereMostOfItsLinesAreAndElseOnlyItsBytes
         {"\xEF\xBB\xBF\xEF\xBB\xBF\xE9\r\n\xC3\xA9", "é\r\né", TextEncoding::Utf8, 1},
         {"\xE9\r\n\xEF\xBB\xBF\xC3\xA9", "é\r\n\uFEFFé", TextEncoding::Utf8, 1},
         // Most lines beyond ASCII are not UTF-8, so none is: those that look it are Windows-1252 too. In a
-        // tie
-        // they would need a letter that Windows-1252 has, as "ü" above.
+        // tie they would need a letter that Windows-1252 has, as "ü" above and unlike "α".
         {"Das macht Spa\xDF\x85\r\nSch\xF6n, nicht?\r\nC'EST L'\xC9T\xC9\x85\r\n",
          "Das macht Spaß…\r\nSchön, nicht?\r\nC'EST L'ÉTÉ…\r\n", TextEncoding::Windows1252, 0},
+        {"\xCE\xB1\r\nA \x96 B", "Î±\r\nA – B", TextEncoding::Windows1252, 0},
         {"Das macht Spa\xDF\x85\r\nSch\xF6n, nicht?\r\nC'EST L'\xC9T\xC9\x85\r\nJOS\xC9\x92S CAR",
          "Das macht Spaß…\r\nSchön, nicht?\r\nC'EST L'ÉTÉ…\r\nJOSÉ’S CAR", TextEncoding::Windows1252, 0},
         {"JOS\xC9\x92S CAR\r\n\xC0 bient\xF4t\r\nDa\xDF ist \x84gut\x93",
