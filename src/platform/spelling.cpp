@@ -75,9 +75,9 @@ Result<UserWords> ReadUserDictionary(const QString& path)
     const auto file = ReadTextFile(path);
     if (!file)
         return DictionaryFailure("read", path, file.error().text);
-    UserWords read{.windows1252Lines = file->windows1252Lines};
+    UserWords read{.encoding = file->encoding, .windows1252Lines = file->windows1252Lines};
     for (const QStringView line : SplitLines(file->text)) {
-        if (const QStringView word = line.trimmed(); !word.isEmpty())
+        if (const QStringView word = TrimInvisible(line); !word.isEmpty())
             read.words.append(word.toString());
     }
     return read;
@@ -91,13 +91,13 @@ std::optional<Failure> MixedDictionaryNotice(const QString& path, int windows125
     return notice;
 }
 
-Result<void> WriteUserDictionary(const QString& path, const QStringList& words)
+Result<void> WriteUserDictionary(const QString& path, const QStringList& words, TextEncoding encoding)
 {
     QString text;
     for (const QString& word : words)
         text += word + LineEnd;
     QFileInfo(path).dir().mkpath(".");
-    if (const auto written = WriteTextFile(path, text); !written)
+    if (const auto written = WriteTextFile(path, text, encoding); !written)
         return DictionaryFailure("write", path, written.error().text);
     return {};
 }
@@ -109,7 +109,9 @@ Result<int> AddUserWords(const QString& path, const QStringList& words)
     return ReadUserDictionary(path).and_then([&](UserWords held) {
         held.words += words;
         held.words.removeDuplicates();
-        return WriteUserDictionary(path, held.words).map([&] { return held.windows1252Lines; });
+        return WriteUserDictionary(path, held.words, held.encoding).map([&] {
+            return held.windows1252Lines;
+        });
     });
 }
 
@@ -117,7 +119,7 @@ Result<void> RemoveUserWord(const QString& path, const QString& word)
 {
     return ReadUserDictionary(path).and_then([&](UserWords held) {
         held.words.removeAll(word);
-        return WriteUserDictionary(path, held.words);
+        return WriteUserDictionary(path, held.words, held.encoding);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/app_folders.h"
 #include "platform/result.h"
+#include "platform/text_file.h"
 
 #include <QStringList>
 
@@ -24,19 +25,21 @@ void CopyShippedUserDictionaries(const AppFolders& folders);
 
 struct UserWords {
     QStringList words;
-    int windows1252Lines = 0; ///< Read so among lines of UTF-8.
+    TextEncoding encoding = TextEncoding::Utf8; ///< The one it was read in, which it is written back in.
+    int windows1252Lines = 0;                   ///< Holding bytes read so among UTF-8.
 };
 
 [[nodiscard]] Result<UserWords> ReadUserDictionary(const QString& path);
 
-/// What the user is told of a dictionary of which so many lines were read as Windows-1252, if any.
+/// What the user is told of a dictionary in which bytes of so many lines were read as Windows-1252, if any.
 [[nodiscard]] std::optional<Failure> MixedDictionaryNotice(const QString& path, int windows1252Lines);
 
 /// Makes the folder too, if need be. With no words, this creates a new dictionary.
-[[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {});
+[[nodiscard]] Result<void> WriteUserDictionary(const QString& path, const QStringList& words = {},
+                                               TextEncoding encoding = TextEncoding::Utf8);
 
-/// Creates a dictionary that is not there. Words that it holds already are not added again. Gives how many of
-/// its lines were read as Windows-1252, which it now holds in UTF-8.
+/// Creates a dictionary that is not there. Words that it holds already are not added again. Gives in how many
+/// of its lines bytes were read as Windows-1252, which it now holds in UTF-8.
 [[nodiscard]] Result<int> AddUserWords(const QString& path, const QStringList& words);
 [[nodiscard]] Result<void> RemoveUserWord(const QString& path, const QString& word);
 

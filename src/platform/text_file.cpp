@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <ranges>
 #include <string_view>
 
 namespace {
@@ -65,7 +66,111 @@ QString WithoutLeadingMarks(QString text)
     return text;
 }
 
-/// Each line that is valid UTF-8 as such, and each other as Windows-1252.
+/// How many bytes the UTF-8 character at the start of the bytes takes, or 0 when they do not start with one.
+qsizetype Utf8CharacterLength(QByteArrayView bytes)
+{
+    const auto lead = static_cast<uchar>(bytes.front());
+    if (lead < 0x80)
+        return 1;
+    const qsizetype length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return length <= bytes.size() && bytes.first(length).isValidUtf8() ? length : 0;
+}
+
+constexpr bool IsBeyondAscii(char byte)
+{
+    return static_cast<uchar>(byte) >= 0x80;
+}
+
+/// Hands `take` each character beyond ASCII of the text: its bytes, and whether they are a character of
+/// UTF-8. Where they are not, they are one byte.
+template <typename Take>
+void ForEachBeyondAscii(QByteArrayView text, Take&& take)
+{
+    for (auto at = std::find_if(text.begin(), text.end(), IsBeyondAscii); at != text.end();
+         at = std::find_if(at, text.end(), IsBeyondAscii)) {
+        const QByteArrayView rest(at, text.end());
+        const qsizetype length = Utf8CharacterLength(rest);
+        take(rest.first(std::max<qsizetype>(length, 1)), length > 0);
+        at += std::max<qsizetype>(length, 1);
+    }
+}
+
+/// Whether more of the characters beyond ASCII of a line are UTF-8 than are bytes that are not part of one.
+/// Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to stand before a sign such as
+/// "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
+bool IsMostlyUtf8(QByteArrayView line)
+{
+    int balance = 0;
+    ForEachBeyondAscii(line, [&](QByteArrayView, bool isUtf8) { balance += isUtf8 ? 1 : -1; });
+    return balance > 0;
+}
+
+/// Whether a character of UTF-8 in the line is one that Windows-1252 has too.
+bool HasUtf8OfWindows1252(QByteArrayView line, QStringDecoder& utf8)
+{
+    bool found = false;
+    ForEachBeyondAscii(line, [&](QByteArrayView character, bool isUtf8) {
+        found = found || (isUtf8 && ToWindows1252(QString(utf8(character))).has_value());
+    });
+    return found;
+}
+
+/// Of the lines of a text that hold more than ASCII, those that are UTF-8 and those that are not.
+struct LineCounts {
+    int utf8 = 0;
+    int mixed = 0; ///< Mostly UTF-8, but for some bytes.
+    int other = 0; ///< Mostly not UTF-8.
+};
+
+LineCounts CountLines(QByteArrayView bytes)
+{
+    LineCounts counts;
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        if (std::ranges::none_of(line, IsBeyondAscii))
+            return;
+        ++(line.isValidUtf8() ? counts.utf8 : IsMostlyUtf8(line) ? counts.mixed : counts.other);
+    });
+    return counts;
+}
+
+/// A text most of whose lines beyond ASCII are not UTF-8 is Windows-1252 throughout, also where a line
+/// happens to be valid UTF-8. In a tie, the lines of UTF-8 decide when one has a letter that Windows-1252
+/// has too, since a text in Windows-1252 would have had it as one byte.
+bool IsMostlyUtf8(QByteArrayView bytes, const LineCounts& counts, QStringDecoder& utf8)
+{
+    const int utf8Lines = counts.utf8 + counts.mixed;
+    if (utf8Lines != counts.other)
+        return utf8Lines > counts.other;
+    bool hasLetter = false;
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        hasLetter = hasLetter || (IsMostlyUtf8(line) && HasUtf8OfWindows1252(line, utf8));
+    });
+    return hasLetter;
+}
+
+/// Each character of UTF-8 as such, and each byte that is not part of one as Windows-1252.
+QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const char* taken = bytes.begin();
+    const auto takeUtf8 = [&](const char* end) {
+        utf8.resetState();
+        text += utf8(QByteArrayView(taken, end));
+    };
+    ForEachBeyondAscii(bytes, [&](QByteArrayView character, bool isUtf8) {
+        if (isUtf8)
+            return;
+        takeUtf8(character.begin());
+        text += FromWindows1252(character);
+        taken = character.end();
+    });
+    takeUtf8(bytes.end());
+    return text;
+}
+
+/// All UTF-8 as UTF-8. Otherwise a text most of whose lines beyond ASCII are not UTF-8 as Windows-1252
+/// throughout, and else as UTF-8 but for the bytes that are not.
 TextFile DecodeLines(QByteArrayView bytes)
 {
     // A mark is converted rather than skipped, so that one that starts a later line stays in its text.
@@ -74,32 +179,12 @@ TextFile DecodeLines(QByteArrayView bytes)
     QString whole = utf8(bytes);
     if (!utf8.hasError())
         return {std::move(whole), TextEncoding::Utf8};
-
-    TextFile file{.encoding = TextEncoding::Windows1252};
-    file.text.reserve(bytes.size());
-    bool hasUtf8Letters = false;
-    int windows1252Lines = 0;
-    qsizetype taken = 0;
-    ForEachLine(bytes, [&](QByteArrayView line, bool) {
-        // Line ends are the same bytes in both encodings.
-        const qsizetype start = line.data() - bytes.data();
-        file.text += QLatin1StringView(bytes.sliced(taken, start - taken));
-        taken = start + line.size();
-        utf8.resetState();
-        if (const QString decoded = utf8(line); !utf8.hasError()) {
-            hasUtf8Letters = hasUtf8Letters || decoded.size() != line.size();
-            file.text += decoded;
-        } else {
-            file.text += FromWindows1252(line);
-            ++windows1252Lines;
-        }
-    });
-    file.text += QLatin1StringView(bytes.sliced(taken));
-    if (hasUtf8Letters) {
-        file.encoding = TextEncoding::Utf8;
-        file.windows1252Lines = windows1252Lines;
-    }
-    return file;
+    const LineCounts counts = CountLines(bytes);
+    if (!IsMostlyUtf8(bytes, counts, utf8))
+        return {FromWindows1252(bytes), TextEncoding::Windows1252};
+    return {.text = DecodeMixed(bytes, utf8),
+            .encoding = TextEncoding::Utf8,
+            .windows1252Lines = counts.mixed + counts.other};
 }
 
 } // namespace
@@ -121,11 +206,12 @@ std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
     if (windows1252Lines == 0)
         return std::nullopt;
     const bool one = windows1252Lines == 1;
-    return Failure{QString("%1 %2 of this file %3 not UTF-8 like the rest, and %4 read as Windows-1252.\r"
-                           "When the file is saved, it is written in UTF-8 throughout.")
-                       .arg(windows1252Lines)
-                       .arg(one ? "line" : "lines", one ? "is" : "are", one ? "was" : "were"),
-                   "Lines in Windows-1252"};
+    return Failure{
+        QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
+                "read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.")
+            .arg(windows1252Lines)
+            .arg(one ? "line" : "lines", one ? "holds" : "hold"),
+        "Lines in Windows-1252"};
 }
 
 bool IsUtf16(QByteArrayView bytes)
@@ -179,6 +265,29 @@ TextLines UsableLines(QStringView text)
             ++usable.unusable;
     });
     return usable;
+}
+
+bool IsInvisible(QChar character)
+{
+    return character.isSpace() || character.category() == QChar::Other_Control ||
+           character.category() == QChar::Other_Format;
+}
+
+bool HoldsNothingVisible(QStringView line)
+{
+    return std::ranges::all_of(line, IsInvisible);
+}
+
+QStringView TrimLeadingInvisible(QStringView text)
+{
+    return QStringView(std::ranges::find_if_not(text, IsInvisible), text.end());
+}
+
+QStringView TrimInvisible(QStringView text)
+{
+    const QStringView leading = TrimLeadingInvisible(text);
+    return QStringView(leading.begin(),
+                       std::ranges::find_if_not(leading | std::views::reverse, IsInvisible).base());
 }
 
 Result<TextFile> ReadTextFile(const QString& path)

@@ -18,18 +18,18 @@ struct TextFile {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
     bool strayByte = false;   ///< The UTF-16 ended in half a character, which the text leaves out.
-    int windows1252Lines = 0; ///< Read so among lines of UTF-8, which the encoding then is.
+    int windows1252Lines = 0; ///< Holding bytes read so among UTF-8, which the encoding then is.
 };
 
 /// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, whatever its
-/// length. Any other is read line by line: each line that is valid UTF-8 as such, each other as Windows-1252.
-/// Its encoding is UTF-8 when some line holds a letter of UTF-8, else Windows-1252 if a line needed that, so
-/// that writing it in that encoding keeps as many bytes as can be kept. Every byte-order mark at the start is
-/// dropped.
+/// length; one that is all UTF-8 as UTF-8. One most of whose lines beyond ASCII are not UTF-8 is read as
+/// Windows-1252 throughout, and is so written back byte for byte. Any other mixes: it is read as UTF-8 but
+/// for the bytes that are not, each of which is read as Windows-1252, and its encoding is UTF-8, so that its
+/// lines of UTF-8 keep their bytes and the others their text. Every byte-order mark at the start is dropped.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
-/// What the user is told of a file in which DecodeText read so many lines as Windows-1252 among UTF-8, if
-/// any.
+/// What the user is told of a file in which DecodeText read bytes of so many lines as Windows-1252 among
+/// UTF-8, if any.
 [[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines);
 
 /// Whether DecodeText reads the bytes as UTF-16.
@@ -83,6 +83,21 @@ struct TextLines {
 }
 
 [[nodiscard]] TextLines UsableLines(QStringView text);
+
+/// What cannot be seen: spaces of every kind (a blank, a tab, a form feed, a no-break space), control
+/// characters (a DOS end-of-file) and format characters (a byte-order mark, a zero-width space).
+[[nodiscard]] bool IsInvisible(QChar character);
+
+/// A line that holds nothing that can be seen is no line to any reader: it is passed over as an empty one.
+[[nodiscard]] bool HoldsNothingVisible(QStringView line);
+
+/// A line of a script or of the settings without what cannot be seen before its key or its section. The text
+/// of a field, which no line starts with, loses only its blanks.
+[[nodiscard]] QStringView TrimLeadingInvisible(QStringView text);
+
+/// A name read from a text, such as the speaker before a colon or a word of a dictionary, without what cannot
+/// be seen at its ends.
+[[nodiscard]] QStringView TrimInvisible(QStringView text);
 
 [[nodiscard]] Result<TextFile> ReadTextFile(const QString& path);
 [[nodiscard]] Result<void> WriteTextFile(const QString& path, QStringView text,

@@ -34,7 +34,7 @@ TEST(UserDictionaries, AWordOfWindows1252AmongUtf8KeepsItsLettersWhenAWordIsAdde
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("names.tlx");
-    ASSERT_TRUE(WriteFile(path, "Grüße\r\nCaf\xE9\r\n"));
+    ASSERT_TRUE(WriteFile(path, "Grüße\r\n\xE2\x80\x8B\r\nCaf\xE9\r\n\x1A"));
     const auto read = ReadUserDictionary(path);
     ASSERT_TRUE(read);
     EXPECT_THAT(read->words, ElementsAre("Grüße", "Café"));
@@ -42,4 +42,11 @@ TEST(UserDictionaries, AWordOfWindows1252AmongUtf8KeepsItsLettersWhenAWordIsAdde
     EXPECT_EQ(AddUserWords(path, {"Ελλάδα"}).value_or(-1), 1);
     EXPECT_EQ(ReadFile(path).value(), QString("Grüße\r\nCafé\r\nΕλλάδα\r\n").toUtf8());
     EXPECT_EQ(AddUserWords(path, {"Tom"}).value_or(-1), 0);
+
+    // One that is in Windows-1252 stays so.
+    ASSERT_TRUE(WriteFile(path, "Caf\xE9\r\n\xDC"
+                                "ber\r\n"));
+    EXPECT_EQ(AddUserWords(path, {"Noël"}).value_or(-1), 0);
+    EXPECT_EQ(ReadFile(path).value(), "Caf\xE9\r\n\xDC"
+                                      "ber\r\nNo\xEBl\r\n");
 }

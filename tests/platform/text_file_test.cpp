@@ -24,7 +24,7 @@ TEST(TextFile, FallsBackToUtf8WhereTheTextWouldNotComeBack)
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF[é]").text, "[é]");
 }
 
-TEST(TextFile, EachLineIsReadAsUtf8WhereItIsThatAndElseAsWindows1252)
+TEST(TextFile, AFileIsReadInWindows1252WhereMostOfItsLinesAreAndElseOnlyItsBytesThatAreNotUtf8Are)
 {
     struct Case {
         QByteArray bytes;
@@ -33,14 +33,32 @@ TEST(TextFile, EachLineIsReadAsUtf8WhereItIsThatAndElseAsWindows1252)
         int windows1252Lines;
     };
     const Case cases[] = {
+        // The letters of UTF-8 beside a byte that is not keep their UTF-8.
+        {"Stra\xC3\x9F"
+         "e \x96 sch\xC3\xB6n\r\n",
+         "Straße – schön\r\n", TextEncoding::Utf8, 1},
         {"Gr\xC3\xBC\xC3\x9F"
          "e\r\nA \x96 B\r\n",
          "Grüße\r\nA – B\r\n", TextEncoding::Utf8, 1},
-        // Each end of a line ends what is read in one encoding, and stays as it was.
-        {"\xC3\xA9\r\xE9\n\xC3\n\xA9\r\n\r\n", "é\ré\nÃ\n©\r\n\r\n", TextEncoding::Utf8, 3},
+        // Half a character, one that is too long and half of a surrogate pair are bytes that are not UTF-8.
+        {"\xC3\xA9\xC3\r\n\xC0\xAF\xE2\x82\r\n\xED\xA0\x80\xF0\x9D\x84\x9E\r\n\xC3\xA9\xC3\xA9\r\n"
+         "\xE2\x82\xAC\r\n\xC3\xA9",
+         "éÃ\r\nÀ¯â‚\r\ní\u00A0€𝄞\r\néé\r\n€\r\né", TextEncoding::Utf8, 3},
         {"\xEF\xBB\xBF\xEF\xBB\xBF\xE9\r\n\xC3\xA9", "é\r\né", TextEncoding::Utf8, 1},
         {"\xE9\r\n\xEF\xBB\xBF\xC3\xA9", "é\r\n\uFEFFé", TextEncoding::Utf8, 1},
-        // Without a letter of UTF-8 it is all Windows-1252, which is then written back.
+        // Most lines beyond ASCII are not UTF-8, so none is: those that look it are Windows-1252 too. In a
+        // tie they would need a letter that Windows-1252 has, as "ü" above and unlike "α".
+        {"Das macht Spa\xDF\x85\r\nSch\xF6n, nicht?\r\nC'EST L'\xC9T\xC9\x85\r\n",
+         "Das macht Spaß…\r\nSchön, nicht?\r\nC'EST L'ÉTÉ…\r\n", TextEncoding::Windows1252, 0},
+        {"\xCE\xB1\r\nA \x96 B", "Î±\r\nA – B", TextEncoding::Windows1252, 0},
+        {"Das macht Spa\xDF\x85\r\nSch\xF6n, nicht?\r\nC'EST L'\xC9T\xC9\x85\r\nJOS\xC9\x92S CAR",
+         "Das macht Spaß…\r\nSchön, nicht?\r\nC'EST L'ÉTÉ…\r\nJOSÉ’S CAR", TextEncoding::Windows1252, 0},
+        {"JOS\xC9\x92S CAR\r\n\xC0 bient\xF4t\r\nDa\xDF ist \x84gut\x93",
+         "JOSÉ’S CAR\r\nÀ bientôt\r\nDaß ist „gut“", TextEncoding::Windows1252, 0},
+        // Each end of a line ends a character of UTF-8, and stays as it was.
+        {"\xC3\xA9\r\xC3\xBC\r\n\xC3\xB6\n\xC3\n\xA9\r\n\r\n", "é\rü\r\nö\nÃ\n©\r\n\r\n", TextEncoding::Utf8,
+         2},
+        {"\xC3\xA9\r\xE9\n\xC3\n\xA9\r\n\r\n", "Ã©\ré\nÃ\n©\r\n\r\n", TextEncoding::Windows1252, 0},
         {"[a]\r\nCaf\xE9\r\n\x80", "[a]\r\nCafé\r\n€", TextEncoding::Windows1252, 0},
         {"\xEF\xBB\xBF[a]\r\n\xEF\xBB\xBF\xF0\x9D\x84\x9E", "[a]\r\n\uFEFF𝄞", TextEncoding::Utf8, 0},
     };
@@ -51,7 +69,13 @@ TEST(TextFile, EachLineIsReadAsUtf8WhereItIsThatAndElseAsWindows1252)
         EXPECT_EQ(file.encoding, encoding);
         EXPECT_EQ(file.windows1252Lines, windows1252Lines);
         EXPECT_EQ(MixedEncodingNotice(file.windows1252Lines).has_value(), windows1252Lines > 0);
-        EXPECT_EQ(DecodeText(EncodeText(file.text, file.encoding)).text, text);
+        const QByteArray written = EncodeText(file.text, file.encoding);
+        EXPECT_EQ(DecodeText(written).text, text);
+        // A file that does not mix is written back byte for byte, and one that did mixes no more.
+        if (windows1252Lines == 0)
+            EXPECT_EQ(written, bytes.startsWith("\xEF\xBB\xBF") ? written : bytes);
+        else
+            EXPECT_TRUE(QByteArrayView(written).isValidUtf8());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/base/text.h"
 #include "core/script/script_builder.h"
 #include "core/script/script_format.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 
@@ -65,8 +66,8 @@ public:
         script_.reading.UnrecognisedLines += unusable;
         qint64 lineNumber = 0;
         for (const QStringView untrimmed : lines) {
-            const QStringView line = TrimBlanks(untrimmed);
-            if (line.isEmpty() || IsCompatibilityWarning(line))
+            const QStringView line = TrimLeadingInvisible(TrimTrailingBlanks(untrimmed));
+            if (HoldsNothingVisible(line) || IsCompatibilityWarning(line))
                 continue;
             context_.progress.reached(++lineNumber);
             if (!readLine(KeyedLine::of(line).value_or(KeyedLine{.value = line})))
@@ -149,7 +150,7 @@ private:
             .Start = ReadTime(fields[Start]),
             .End = ReadTime(fields[End]),
             .Style = script_.styleCell(fields[Style]),
-            .Name = script_.sharedCell(fields[Name]),
+            .Name = script_.sharedCell(TrimInvisible(fields[Name])),
             .MgnL = MarginCell::fromText(fields[MarginL]),
             .MgnR = MarginCell::fromText(fields[MarginR]),
             .MgnV = MarginCell::fromText(fields[MarginV]),

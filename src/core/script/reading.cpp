@@ -8,58 +8,28 @@
 
 namespace {
 
-/// Spaces of every kind (a blank, a tab, a form feed, a no-break space), control characters (a DOS
-/// end-of-file) and format characters (a byte-order mark, a zero-width space).
-bool IsInvisible(QChar character)
-{
-    return character.isSpace() || character.category() == QChar::Other_Control ||
-           character.category() == QChar::Other_Format;
-}
-
-/// What stands before the "[Script Info]" that starts a sectioned text.
-struct Preamble {
-    qsizetype length = 0;
-    int unusable = 0; ///< Lines that no reader can use.
-};
-
-/// Nothing if the text is not sectioned. Before its first section it may hold what cannot be seen, ";"
-/// comments and lines that no reader can use.
-std::optional<Preamble> SectionedPreamble(QStringView text)
+/// Whether the first line that holds something to be seen, other than a ";" comment, is "[Script Info]",
+/// read as the sectioned reader reads a header. Lines that no reader can use are passed over.
+bool IsSectioned(QStringView text)
 {
     const auto isLineEnd = [](QChar next) { return next == u'\r' || next == u'\n'; };
-    Preamble preamble;
     for (auto lineStart = text.begin(); lineStart != text.end();) {
         const auto lineEnd = std::find_if(lineStart, text.end(), isLineEnd);
         const QStringView line(lineStart, lineEnd);
-        const auto seen = std::ranges::find_if_not(line, IsInvisible);
-        if (!IsUsableLine(line)) {
-            ++preamble.unusable;
-        } else if (seen != line.end() && *seen != u';') {
-            // From its bracket on, the header is read as the sectioned reader reads it.
-            const QString header = QStringView(seen, line.end()).toString().replace(u'\t', u' ');
-            if (!SameIgnoringCase(TrimTrailingBlanks(header), u"[Script Info]"))
-                return std::nullopt;
-            preamble.length = seen - text.begin();
-            return preamble;
-        }
+        if (const QStringView seen = TrimLeadingInvisible(line);
+            IsUsableLine(line) && !seen.isEmpty() && !seen.startsWith(u';'))
+            return SameIgnoringCase(TrimTrailingBlanks(seen.toString().replace(u'\t', u' ')),
+                                    u"[Script Info]");
         lineStart = lineEnd == text.end() ? lineEnd : lineEnd + 1;
     }
-    return std::nullopt;
+    return false;
 }
 
 } // namespace
 
 Reading ReadOwnFormat(QString text, const ReadContext& context)
 {
-    const auto preamble = SectionedPreamble(text);
-    if (!preamble)
-        return OpenMQL(std::move(text), context);
-    // The sectioned reader would not know its first header behind something that cannot be seen.
-    if (preamble->length > 0)
-        text.remove(0, preamble->length);
-    Reading reading = OpenMQL4(std::move(text), context);
-    reading.UnrecognisedLines += preamble->unusable;
-    return reading;
+    return IsSectioned(text) ? OpenMQL4(std::move(text), context) : OpenMQL(std::move(text), context);
 }
 
 std::vector<Failure> NoticesOf(const Reading& reading)

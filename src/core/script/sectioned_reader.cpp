@@ -2,6 +2,7 @@
 #include "core/base/text.h"
 #include "core/script/script_builder.h"
 #include "core/script/script_format.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ public:
         qint64 lineNumber = 0;
         for (const QStringView line : lines) {
             context_.progress.reached(++lineNumber);
-            readLine(TrimBlanks(line));
+            readLine(TrimLeadingInvisible(TrimTrailingBlanks(line)));
         }
         ScriptHeader& header = script_.headerReading().contents.header;
         if (lastWav_ >= 1 && lastWav_ <= std::ssize(header.WavList))
@@ -73,7 +74,7 @@ private:
     {
         // The code has both brackets among its characters, so a line of data can look like a header.
         const bool isData = std::exchange(dataMayFollow_, false) && IsEmbeddedCode(line);
-        if (line.isEmpty())
+        if (HoldsNothingVisible(line))
             return;
         if (!isData && line.startsWith(u'[') && line.endsWith(u']')) {
             section_ = SectionNamed(line);
@@ -216,7 +217,7 @@ private:
             event.Style = script_.styleCell(piece);
             break;
         case EventField::Name:
-            event.Name = script_.sharedCell(piece);
+            event.Name = script_.sharedCell(TrimInvisible(piece));
             break;
         case EventField::MarginL:
             event.MgnL = MarginCell::fromText(piece);

@@ -1,6 +1,7 @@
 #include "core/base/text.h"
 #include "core/document/default_times.h"
 #include "core/script/script_builder.h"
+#include "platform/text_file.h"
 
 Reading OpenTXT(QStringView text, const ReadContext& context)
 {
@@ -11,7 +12,7 @@ Reading OpenTXT(QStringView text, const ReadContext& context)
     reading.UnrecognisedLines = unusable;
     for (const QStringView untrimmed : lines) {
         const QStringView line = TrimBlanks(untrimmed);
-        if (line.isEmpty())
+        if (HoldsNothingVisible(line))
             continue;
         const KeyedLine spoken = KeyedLine::of(line).value_or(KeyedLine{.value = line});
         const Hundredths start =
@@ -21,7 +22,7 @@ Reading OpenTXT(QStringView text, const ReadContext& context)
             .Start = start,
             .End = GetDefaultEndTime(context.settings, start),
             .Style = style,
-            .Name = Trimmed(spoken.key).replace(u',', u' '),
+            .Name = TrimInvisible(spoken.key).toString().replace(u',', u' '),
             .MgnL = 0,
             .MgnR = 0,
             .MgnV = 0,

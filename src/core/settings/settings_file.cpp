@@ -203,8 +203,10 @@ ParsedSettings ParseSettings(QStringView text, Settings settings)
     auto [lines, UnrecognisedLines] = UsableLines(text);
     Section section{.content = Content::NoHeader};
     for (const QStringView raw : lines) {
-        const QString line = Trimmed(raw.left(raw.indexOf(u';'))).replace(CodedSemicolon, ";");
-        if (line.isEmpty())
+        const QString line = TrimLeadingInvisible(TrimTrailingBlanks(raw.left(raw.indexOf(u';'))))
+                                 .toString()
+                                 .replace(CodedSemicolon, ";");
+        if (HoldsNothingVisible(line))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']'))
             section = SectionNamed(line);

@@ -246,9 +246,38 @@ TEST_F(ReadingTest, PlainTextGetsNamesAndDefaultTimings)
     const auto contents = OpenTXT(u"Smith, J : at 12:30\n  \n: no name\n\t\n", {settings, progress}).contents;
     EXPECT_THAT(Rows(contents.events),
                 ElementsAre(" D|0:00:05.00|0:00:07.00|00:02.00|*Default|Smith  J|0000|0000|0000||at 12:30|",
-                            " D|0:00:08.00|0:00:10.00|00:02.00|*Default||0000|0000|0000||no name|",
-                            " D|0:00:11.00|0:00:13.00|00:02.00|*Default||0000|0000|0000||\t|"));
+                            " D|0:00:08.00|0:00:10.00|00:02.00|*Default||0000|0000|0000||no name|"));
     EXPECT_FALSE(contents.header.ScriptCollisions);
+}
+
+/// Lines that hold nothing that can be seen, each with a line end.
+const QString InvisibleLines = "\f\r\n\u200B\r\n\t \t\r\n\uFEFF\r\n\u00A0\u2060\u00AD\r\n \x1A\r\n";
+
+TEST_F(ReadingTest, WhatCannotBeSeenIsNoLineAndNoPartOfAName)
+{
+    const Reading text =
+        OpenTXT("\u200BAna\u00A0: Hello there\r\n" + InvisibleLines + "Bob\u200D : \u00A0Second line\r\n\x1A",
+                {settings, progress});
+    EXPECT_THAT(
+        Rows(text.contents.events),
+        ElementsAre(" D|0:00:05.00|0:00:07.00|00:02.00|*Default|Ana|0000|0000|0000||Hello there|",
+                    " D|0:00:08.00|0:00:10.00|00:02.00|*Default|Bob|0000|0000|0000||\u00A0Second line|"));
+    EXPECT_EQ(text.UnrecognisedLines, 0);
+
+    const QString event =
+        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,\u200BAna\u00A0,0000,0000,0000,,Hi\r\n";
+    const QString older =
+        "Dialogue: Marked=0,0:00:01.00,0:00:02.00,Default,\u200BAna\u00A0,0000,0000,0000,!Effect,Hi\r\n";
+    for (const QString& script :
+         {"[Script Info]\r\n" + InvisibleLines + "\uFEFF[Events]\r\n" + InvisibleLines + "\u200B" + event +
+              InvisibleLines + "\x1A",
+          "ScriptType: v2.99\r\n" + InvisibleLines + "\uFEFF\u00A0" + older + InvisibleLines + "\x1A"}) {
+        SCOPED_TRACE(script.toStdString());
+        const Reading reading = read(script);
+        EXPECT_THAT(Rows(reading.contents.events),
+                    ElementsAre(" D|0:00:01.00|0:00:02.00|00:01.00|*Default|Ana|0000|0000|0000||Hi|"));
+        EXPECT_EQ(reading.UnrecognisedLines, 0);
+    }
 }
 
 } // namespace

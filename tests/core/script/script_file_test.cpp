@@ -171,9 +171,10 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     mixed.replace("A \xE2\x80\x93 B", "A \x96 B");
     ASSERT_NE(mixed, written);
     const auto said = [](const QString& lines) {
-        return lines + " read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.";
+        return lines + " characters that are not UTF-8 like the rest, and they were read as Windows-1252.\r"
+                       "When the file is saved, it is written in UTF-8 throughout.";
     };
-    const QString notice = said("1 line of this file is not UTF-8 like the rest, and was");
+    const QString notice = said("1 line of this file holds");
 
     EXPECT_THAT(TextsOf(loader.open(PutFile(path, mixed))), ElementsAre(notice));
     EXPECT_EQ(script.contents(), contents);
@@ -183,14 +184,38 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     EXPECT_THAT(TextsOf(loader.insert(PutFile(path, mixed), 0)), ElementsAre(notice));
     EXPECT_EQ(script.contents().events, contents.events);
 
-    const QString text = PutFile(folder.filePath("lines.txt"), "Ana: Grüße\r\nBo: A \x96 B\r\nCaf\xE9\r\n");
-    EXPECT_THAT(TextsOf(loader.importText(text)),
-                ElementsAre(said("2 lines of this file are not UTF-8 like the rest, and were")));
+    const QString text =
+        PutFile(folder.filePath("lines.txt"), "Ana: Grüße\r\nBo: Straße \x96 schön\r\nCaf\xE9\r\n");
+    EXPECT_THAT(TextsOf(loader.importText(text)), ElementsAre(said("2 lines of this file hold")));
     QStringList spoken;
     for (const EventRow& event : script.contents().events)
         spoken += event.Name + ": " + event.Text;
-    EXPECT_THAT(spoken, ElementsAre("Ana: Grüße", "Bo: A – B", ": Café"));
+    EXPECT_THAT(spoken, ElementsAre("Ana: Grüße", "Bo: Straße – schön", ": Café"));
     EXPECT_EQ(script.contents().encoding, TextEncoding::Utf8);
+}
+
+TEST_F(ScriptFileTest, AScriptIsReadAndSavedInTheEncodingThatMostOfItsLinesAreIn)
+{
+    ScriptContents contents = {
+        .header = {.Title = "Sommer", .OriginalScript = "Us"},
+        .events = {InStyle("*Default", "Das macht Spaß…"), InStyle("*Default", "Schön, nicht?"),
+                   InStyle("*Default", "C'EST L'ÉTÉ…"), InStyle("*Default", "JOSÉ’S CAR")},
+        .encoding = TextEncoding::Windows1252};
+    const QByteArray written = save(contents);
+    ASSERT_TRUE(written.contains("Spa\xDF\x85") && written.contains("JOS\xC9\x92S"));
+    EXPECT_THAT(TextsOf(loader.open(PutFile(path, written))), ElementsAre());
+    EXPECT_EQ(script.contents(), contents);
+    EXPECT_EQ(save(script.contents()), written);
+
+    // A script in UTF-8 but for one byte keeps the letters of UTF-8 beside it, and is saved with them once.
+    contents.events = {InStyle("*Default", "Straße – schön")};
+    contents.encoding = TextEncoding::Utf8;
+    const QByteArray utf8 = save(contents);
+    QByteArray mixed = utf8;
+    mixed.replace("\xE2\x80\x93", "\x96");
+    EXPECT_EQ(TextsOf(loader.open(PutFile(path, mixed))).size(), 1);
+    EXPECT_EQ(script.contents(), contents);
+    EXPECT_EQ(save(script.contents()), utf8);
 }
 
 TEST_F(ScriptFileTest, ByteOrderMarksBeforeTheFirstSectionLeaveAScriptSectioned)

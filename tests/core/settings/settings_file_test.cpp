@@ -165,6 +165,9 @@ TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
         {"[MARQUILL 4]\r\nGridFont=Arial ; note\r\nno equals\r\nNoSuchKey=1\r\n", 2},
         {"[Marquill 2]\r\nFlagColWidth=700\r\nno equals\r\n", 1},
         {"[Other]\r\nanything at all\r\n", 0},
+        // What cannot be seen is no line.
+        {"\uFEFF[MARQUILL 4]\r\n\f\r\n\u200B\r\n\t\r\n\u00A0\uFEFF ; note\r\n\u200BGridFont=Arial\r\n\x1A",
+         0},
     };
     for (const auto& [text, discarded] : cases)
         EXPECT_EQ(ParseSettings(text, TestSettings()).UnrecognisedLines, discarded) << text.toStdString();
@@ -203,7 +206,8 @@ TEST(SettingsFile, ReadsALineOfWindows1252AmongUtf8AsSuchAndSaysSo)
     const auto notice = ReadIniFile(folders, read);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, "1 lines of the settings file were not recognised, and were discarded\r\r"
-                            "1 line of this file is not UTF-8 like the rest, and was read as Windows-1252.\r"
+                            "1 line of this file holds characters that are not UTF-8 like the rest, and they "
+                            "were read as Windows-1252.\r"
                             "When the file is saved, it is written in UTF-8 throughout.\r\r" +
                                 path);
     EXPECT_TRUE(read == settings);

@@ -333,7 +333,8 @@ TEST_F(EditMenu, AddingAWordToADictionaryOfMixedLinesSaysHowManyWereReadAsWindow
     open({Dialogue(0, 1, "Zorblat")});
     dialogs.expectDialog([](QDialog& spell) { Click(spell, "btnAdd"); });
     dialogs.expectMessage(
-        "1 line of this file is not UTF-8 like the rest, and was read as Windows-1252.\nWhen "
+        "1 line of this file holds characters that are not UTF-8 like the rest, and they were read as "
+        "Windows-1252.\nWhen "
         "the file is saved, it is written in UTF-8 throughout.\n\n" +
         path);
     dialogs.expectMessage("Spell check complete");
@@ -354,7 +355,7 @@ TEST_F(EditMenu, TheSpellingDialogLeadsToItsOptionsAndDictionaries)
         Click(options, "chkIgnoreAllCaps");
         Click(options, "btnOK");
     });
-    dialogs.expectMessage("1 line of this file is not UTF-8 like the rest");
+    dialogs.expectMessage("1 line of this file holds characters that are not UTF-8 like the rest");
     dialogs.expectDialog([](QDialog& words) {
         Find<QListWidget>(words, "lstWords").setCurrentRow(0);
         Find<QLineEdit>(words, "txtWord").setText("new");
