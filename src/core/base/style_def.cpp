@@ -60,6 +60,47 @@ QStringView PlainStyleName(QStringView name)
     return name.startsWith(u'*') ? TrimBlanks(name.sliced(1)) : name;
 }
 
+namespace {
+
+constexpr QChar LibraryMark = u'*';
+
+QString WithBlanksForTabs(QStringView text)
+{
+    return text.toString().replace(u'\t', u' ');
+}
+
+QString CutToLength(QString name)
+{
+    name.truncate(MaxStyleNameLength);
+    return Trimmed(name);
+}
+
+} // namespace
+
+QString ScriptStyleName(QStringView text)
+{
+    const QString name = WithBlanksForTabs(text);
+    const auto first = std::ranges::find_if(name, [](QChar c) { return c != u' ' && c != LibraryMark; });
+    return CutToLength(name.sliced(first - name.begin()));
+}
+
+QString LibraryStyleName(QStringView text)
+{
+    return CutToLength(LibraryMark + ScriptStyleName(text));
+}
+
+QString StyleCell(QStringView text, std::span<const StyleDef> library)
+{
+    const QString plain = ScriptStyleName(text);
+    // The library's names are one shorter, so a long name marked as the library's is looked up as it holds
+    // it.
+    const QString marked = TrimBlanks(WithBlanksForTabs(text)).startsWith(LibraryMark)
+                               ? LibraryStyleName(text)
+                               : LibraryMark + plain;
+    const auto own = std::ranges::find(library, marked, &StyleDef::Name);
+    return own != library.end() ? own->Name : plain;
+}
+
 const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)
 {
     const auto found = std::ranges::find(styles, TrimBlanks(name),

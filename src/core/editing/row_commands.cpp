@@ -42,10 +42,13 @@ std::vector<EventRow> CopyEvents(const Script& script)
     return copies;
 }
 
-void PasteEvents(Script& script, std::span<const EventRow> events)
+void PasteEvents(Script& script, std::span<const EventRow> events, std::span<const StyleDef> library)
 {
-    if (!events.empty())
-        InsertAtCurrentRow(script, "Paste Row(s)", events);
+    std::vector<EventRow> pasted(events.begin(), events.end());
+    for (EventRow& event : pasted)
+        event.Style = StyleCell(event.Style, library);
+    if (!pasted.empty())
+        InsertAtCurrentRow(script, "Paste Row(s)", pasted);
 }
 
 Result<void> SwapRows(Script& script)

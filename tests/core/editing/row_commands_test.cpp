@@ -78,13 +78,14 @@ TEST_F(RowCommands, DeleteStaysOnAnEvent)
 
 TEST_F(RowCommands, PasteInsertsTheCopiesInOrder)
 {
-    PasteEvents(script, {});
+    const std::vector<StyleDef> library = {DefaultStyle()};
+    PasteEvents(script, {}, library);
     EXPECT_FALSE(script.ScriptChanged());
 
     script.select({1, 3});
     const auto copies = CopyEvents(script);
     script.setCurrentRow(0);
-    PasteEvents(script, copies);
+    PasteEvents(script, copies, library);
     EXPECT_EQ(texts(), "b|c|d|a|b|c|d");
     EXPECT_EQ(script.selection(), RowRange::only(0));
 
@@ -116,16 +117,16 @@ TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
         [&] { AddEvent(script); },
         [&] { DeleteEvents(script); },
         [&] { clipboard = CopyEvents(script); },
-        [&] { PasteEvents(script, clipboard); },
+        [&] { PasteEvents(script, clipboard, settings.LocalStyles); },
         [&] { std::ignore = SwapRows(script); },
         [&] { std::ignore = JoinEvents(script); },
         [&] { std::ignore = SplitEvent(script, {script.row(script.CurrentRow()).Text}); },
         [&] {
-            GlobalReplace(script,
+            GlobalReplace(script, settings,
                           {.FindText = "e", .FindScope = Scope::SelectedRows, .ReplaceText = "{\\a5}"});
         },
         [&] {
-            GlobalReplace(script,
+            GlobalReplace(script, settings,
                           {.FindColumn = Column::Style, .FindText = "*", .FindScope = Scope::SelectedRows});
         },
         [&] { ApplyBatchReplace(script, TestSettings().BatchReplaceList); },

@@ -57,7 +57,7 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Local, "a,b", "Invalid"},
         {StyleList::Script, "a\nb", "Invalid"},
         {StyleList::Script, " ", "Invalid"},
-        {StyleList::Script, "**a", "Invalid"},
+        {StyleList::Script, "**a", "a"},
         {StyleList::Local, "Default", "Style Name is already in use"},
         {StyleList::Local, longest + "more", "Style Name is already in use"},
         // A file would give both one name.
