@@ -1,7 +1,9 @@
 #include "core/editing/row_commands.h"
 
 #include "core/editing/batch_replace.h"
+#include "core/editing/field_entry.h"
 #include "core/editing/find.h"
+#include "core/editing/macros.h"
 #include "core/editing/split_join.h"
 #include "core/styles/effects.h"
 #include "core/styles/restyle_rows.h"
@@ -91,6 +93,52 @@ TEST_F(RowCommands, PasteInsertsTheCopiesInOrder)
 
     script.setCurrentRow(7);
     EXPECT_THAT(CopyEvents(script), ElementsAre(EventRow()));
+}
+
+TEST_F(RowCommands, EveryCommandThatWritesAStyleCellNamesTheStyleThatItsTextMeansHere)
+{
+    Settings settings = TestSettings();
+    settings.LocalStyles.push_back({.Name = "*Main"});
+    const auto rowInStyle = [](const QString& style) {
+        EventRow row = Dialogue(0, 10, "pasted");
+        row.Style = style;
+        return row;
+    };
+    const std::pair<const char*, std::function<QString(const QString&)>> commands[] = {
+        {"paste",
+         [&](const QString& style) {
+             PasteEvents(script, std::array{rowInStyle(style)}, settings.LocalStyles);
+             return script.row(script.CurrentRow()).Style;
+         }},
+        {"global replace",
+         [&](const QString& style) {
+             GlobalReplace(script, settings,
+                           {.FindColumn = Column::Style,
+                            .FindText = "*Default",
+                            .ReplaceText = style,
+                            .ReplaceWholeField = true});
+             return script.row(0).Style;
+         }},
+        {"macro",
+         [&](const QString& style) {
+             EventRow row;
+             ApplyMacro({.Text = style, .Field = "Style"}, row, settings.LocalStyles);
+             return row.Style;
+         }},
+        {"the Style field",
+         [&](const QString& style) {
+             EventRow row;
+             EnterField(row, Field::Style, rowInStyle(style), 0, settings);
+             return row.Style;
+         }},
+    };
+    const std::pair<const char*, const char*> styles[] = {
+        {"Main", "*Main"}, {"* Main\t", "*Main"}, {"Default", "*Default"}, {" Own ", "Own"}, {"*Own", "Own"}};
+    for (const auto& [command, write] : commands)
+        for (const auto& [style, cell] : styles) {
+            Load(script, {Dialogue(0, 10, "a")});
+            EXPECT_EQ(write(style), cell) << command << ": " << style;
+        }
 }
 
 TEST_F(RowCommands, SwapNeedsTwoRows)

@@ -232,6 +232,19 @@ TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
     EXPECT_EQ(Parsed(ManyStyles(70, values), "[V4 Styles]").LocalStyles.size(), MaxStyles);
 }
 
+TEST(SettingsFile, ALibraryNameHasOneFormAndTheFirstStyleOfANameIsTheOne)
+{
+    const QString values = "=Arial,%1,1,2,3,4,0,0,1,3,0,5,6,7,8\n";
+    const Settings settings =
+        Parsed("*Main" + values.arg(20) + "* Main" + values.arg(21) + "Main\t" + values.arg(22) + "Solo" +
+                   values.arg(23) + "*\tSolo" + values.arg(24) + u'*' + QString(40, u'n') + values.arg(25),
+               "[V4 Styles]");
+    QStringList styles;
+    for (const StyleDef& style : settings.LocalStyles)
+        styles.append(style.Name + u' ' + QString::number(style.Fontsize));
+    EXPECT_THAT(styles, ElementsAre("*Main 20", "*Solo 23", u'*' + QString(31, u'n') + " 25"));
+}
+
 TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)
 {
     const QTemporaryDir program;
