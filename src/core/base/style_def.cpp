@@ -69,36 +69,45 @@ QString WithBlanksForTabs(QStringView text)
     return text.toString().replace(u'\t', u' ');
 }
 
-QString CutToLength(QString name)
+QStringView CutToLength(QStringView name, qsizetype length = MaxStyleNameLength)
 {
-    name.truncate(MaxStyleNameLength);
-    return Trimmed(name);
+    return TrimTrailingBlanks(name.first(std::min(name.size(), length)));
+}
+
+/// ScriptStyleName of a text without tabs, as a part of it.
+QStringView PlainPart(QStringView text)
+{
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == LibraryMark))
+        text = text.sliced(1);
+    return CutToLength(text);
 }
 
 } // namespace
 
 QString ScriptStyleName(QStringView text)
 {
-    const QString name = WithBlanksForTabs(text);
-    const auto first = std::ranges::find_if(name, [](QChar c) { return c != u' ' && c != LibraryMark; });
-    return CutToLength(name.sliced(first - name.begin()));
+    return text.contains(u'\t') ? ScriptStyleName(WithBlanksForTabs(text)) : PlainPart(text).toString();
 }
 
 QString LibraryStyleName(QStringView text)
 {
-    return CutToLength(LibraryMark + ScriptStyleName(text));
+    return CutToLength(LibraryMark + ScriptStyleName(text)).toString();
 }
 
 QString StyleCell(QStringView text, std::span<const StyleDef> library)
 {
-    const QString plain = ScriptStyleName(text);
-    // The library's names are one shorter, so a long name marked as the library's is looked up as it holds
+    if (text.contains(u'\t'))
+        return StyleCell(WithBlanksForTabs(text), library);
+    const QStringView plain = PlainPart(text);
+    // The library's names are one shorter, with their "*", so a long one is looked up as the library holds
     // it.
-    const QString marked = TrimBlanks(WithBlanksForTabs(text)).startsWith(LibraryMark)
-                               ? LibraryStyleName(text)
-                               : LibraryMark + plain;
-    const auto own = std::ranges::find(library, marked, &StyleDef::Name);
-    return own != library.end() ? own->Name : plain;
+    const QStringView wanted =
+        TrimBlanks(text).startsWith(LibraryMark) ? CutToLength(plain, MaxStyleNameLength - 1) : plain;
+    const auto own = std::ranges::find_if(library, [&](const StyleDef& style) {
+        return style.Name.size() == wanted.size() + 1 && style.Name.startsWith(LibraryMark) &&
+               QStringView(style.Name).sliced(1) == wanted;
+    });
+    return own != library.end() ? own->Name : plain.toString();
 }
 
 const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)

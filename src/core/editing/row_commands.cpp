@@ -44,11 +44,18 @@ std::vector<EventRow> CopyEvents(const Script& script)
 
 void PasteEvents(Script& script, std::span<const EventRow> events, std::span<const StyleDef> library)
 {
-    std::vector<EventRow> pasted(events.begin(), events.end());
-    for (EventRow& event : pasted)
-        event.Style = StyleCell(event.Style, library);
-    if (!pasted.empty())
-        InsertAtCurrentRow(script, "Paste Row(s)", pasted);
+    // Copied only where a cell changes: most name their style as they did.
+    std::vector<EventRow> renamed;
+    for (size_t row = 0; row < events.size(); ++row) {
+        QString cell = StyleCell(events[row].Style, library);
+        if (cell == events[row].Style)
+            continue;
+        if (renamed.empty())
+            renamed.assign(events.begin(), events.end());
+        renamed[row].Style = std::move(cell);
+    }
+    if (!events.empty())
+        InsertAtCurrentRow(script, "Paste Row(s)", renamed.empty() ? events : renamed);
 }
 
 Result<void> SwapRows(Script& script)
