@@ -86,7 +86,7 @@ void MustSucceed(const Result<T>& result)
 
 void Replace(Editor& editor)
 {
-    GlobalReplace(editor.script, {.FindText = "ferry", .ReplaceText = "night train"});
+    GlobalReplace(editor.script, editor.settings, {.FindText = "ferry", .ReplaceText = "night train"});
 }
 
 void BatchReplace(Editor& editor)

@@ -10,6 +10,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,17 +79,51 @@ QString ExecWord(QString path)
     return u'"' + path.replace(u'\\', "\\\\").replace(u'\n', "\\n").replace(u'%', "%%") + u'"';
 }
 
-/// The program as the desktop entry names it. Where there is no desktop environment, the opener splits the
-/// command at its blanks whatever its quotes, so a program whose path needs quoting is named by a link in the
-/// user's data folder, where that one needs none. The program finds its own folder through the link.
-QString Launcher(const QString& program, const QString& data)
+/// Where the desktop entry names the program when its own path needs quoting. Where there is no desktop
+/// environment, the opener splits the command at its blanks whatever its quotes, so such a program is named
+/// by a link in the user's data folder, where that one needs none. The program finds its own folder through
+/// the link.
+std::optional<QString> LauncherLink(const QString& program, const QString& data)
 {
     const QString link = data + "/marquill/marqui32";
     if (IsPlainWord(program) || !IsPlainWord(link))
-        return ExecWord(program);
-    QDir().mkpath(QFileInfo(link).path());
-    QFile::remove(link);
-    return QFile::link(program, link) ? link : ExecWord(program);
+        return std::nullopt;
+    return link;
+}
+
+/// All that this version tells the desktop, as it would be in the user's data folder.
+struct Association {
+    std::vector<std::pair<QString, QByteArray>> files; ///< Each path with its contents.
+    std::optional<QString> link;                       ///< LauncherLink, to `program`.
+    QString program;
+};
+
+Association WantedAssociation(const QString& program, const QString& data)
+{
+    Association wanted{.link = LauncherLink(program, data), .program = program};
+    const QString entry =
+        DesktopEntry.arg(DesktopName, wanted.link.value_or(ExecWord(program)), WindowClass, MimeType);
+    wanted.files.emplace_back(data + "/applications/" + EntryName, entry.toUtf8());
+    // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
+    wanted.files.emplace_back(data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg",
+                              ReadFile(Icon).value_or(QByteArray()));
+    wanted.files.emplace_back(MimePackagePath(data), MimePackageText());
+    return wanted;
+}
+
+bool IsInPlace(const Association& wanted)
+{
+    const bool linked = !wanted.link || QFileInfo(*wanted.link).symLinkTarget() == wanted.program;
+    return linked && std::ranges::all_of(wanted.files, [](const auto& file) {
+               const auto installed = ReadFile(file.first);
+               return installed && *installed == file.second;
+           });
+}
+
+/// Whether any of it is there, as this or an earlier version left it.
+bool IsAnyInPlace(const Association& wanted)
+{
+    return std::ranges::any_of(wanted.files, [](const auto& file) { return QFile::exists(file.first); });
 }
 
 tl::unexpected<Failure> NotAssociated(const QString& reason)
@@ -99,6 +136,20 @@ Result<void> Install(const QString& path, QByteArrayView bytes)
     QDir().mkpath(QFileInfo(path).path());
     if (const auto written = WriteFile(path, bytes); !written)
         return NotAssociated(path + ": " + written.error().text);
+    return {};
+}
+
+Result<void> Install(const Association& wanted)
+{
+    for (const auto& [path, bytes] : wanted.files)
+        if (auto installed = Install(path, bytes); !installed)
+            return installed;
+    if (!wanted.link)
+        return {};
+    QDir().mkpath(QFileInfo(*wanted.link).path());
+    QFile::remove(*wanted.link);
+    if (!QFile::link(wanted.program, *wanted.link))
+        return NotAssociated(*wanted.link + ": the link to the program could not be made.");
     return {};
 }
 
@@ -124,10 +175,10 @@ void IdentifyProgram()
     QGuiApplication::setWindowIcon(QIcon(Icon));
 }
 
-bool IsFileTypeKnown()
+bool IsFileTypeKnown(const AppFolders& folders)
 {
-    if (const auto installed = ReadFile(MimePackagePath(DataFolder()));
-        installed && *installed != MimePackageText())
+    const Association wanted = WantedAssociation(folders.shipped("marqui32"), DataFolder());
+    if (IsAnyInPlace(wanted) && !IsInPlace(wanted))
         return false;
     return !QMimeDatabase().mimeTypesForFileName("script.mql").isEmpty();
 }
@@ -135,15 +186,8 @@ bool IsFileTypeKnown()
 void AssociateFileType(Devices& devices, QObject& owner, const Done& done)
 {
     const QString data = DataFolder();
-    const QString entry = DesktopEntry.arg(DesktopName, Launcher(devices.folders.shipped("marqui32"), data),
-                                           WindowClass, MimeType);
-    // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
-    const QString icon = data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg";
-    const auto installed = Install(data + "/applications/" + EntryName, entry.toUtf8())
-                               .and_then([] { return ReadFile(Icon); })
-                               .and_then([&](const QByteArray& drawing) { return Install(icon, drawing); })
-                               .and_then([&] { return Install(MimePackagePath(data), MimePackageText()); });
-    if (!installed)
+    if (const auto installed = Install(WantedAssociation(devices.folders.shipped("marqui32"), data));
+        !installed)
         return done(installed);
 
     // xdg-mime does not make the folder that it writes to. The type becomes known last, so that an attempt

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class AppFolders;
 class QObject;
 struct Devices;
 
@@ -11,10 +12,10 @@ struct Devices;
 /// them with its launcher.
 void IdentifyProgram();
 
-/// Whether the desktop knows the extension ".mql", as another program's or as ours in the way that this
-/// version describes it. An association that an earlier version made may offer the program files it does not
-/// open.
-[[nodiscard]] bool IsFileTypeKnown();
+/// Whether the desktop knows the extension ".mql" as another program's, or as ours exactly as this version
+/// tells it for the program of these folders: a desktop entry, its icon or the type that an earlier version
+/// wrote, or one that names the program where it was before its folder was moved, counts as unknown.
+[[nodiscard]] bool IsFileTypeKnown(const AppFolders& folders);
 
 /// Makes the user's desktop open ".mql" files with the program of the program folder. The desktop's own tools
 /// finish the work, so `done` may be called later; it is not called once `owner` is gone.

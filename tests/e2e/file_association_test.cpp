@@ -110,4 +110,45 @@ TEST(Program, RegistersItsScriptsSoThatEveryDesktopOpensThemInIt)
     }
 }
 
+TEST(Program, RenewsAnEntryThatNoLongerStartsItSoThatTheDesktopOpensScriptsInIt)
+{
+    Desktop desktop;
+    const QString script = desktop.path("show.mql");
+    ASSERT_TRUE(QFile::copy(SourcePath("examples/tour.mql"), script));
+    const QString entry = desktop.home() + "/.local/share/applications/marquill.desktop";
+    const QString program = desktop.path("marqui32");
+    desktop.start();
+    EXPECT_TRUE(WaitUntil([&] { return EntryValue(desktop, "Exec").startsWith(program); }));
+    desktop.press({"alt+f", "x"});
+    ASSERT_EQ(desktop.waitForExit(), 0);
+    const QString current = ReadFile(entry).value();
+
+    const struct {
+        const char* kind;
+        QString text;
+    } stale[] = {
+        {"after the program folder was moved", QString(current).replace(program, "/gone/away/marqui32")},
+        {"of an earlier version", "[Desktop Entry]\nType=Application\nName=Marquill\nExec=\"" + program +
+                                      "\" %f\nMimeType=application/x-marquill-script;\n"},
+    };
+    for (const auto& [kind, text] : stale) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(WriteFile(entry, text.toUtf8()));
+        desktop.start();
+        EXPECT_TRUE(WaitUntil([&] { return ReadFile(entry).value_or("") == current; }));
+        desktop.press({"alt+f", "x"});
+        ASSERT_EQ(desktop.waitForExit(), 0);
+
+        for (const QStringList& opener : {QStringList{"xdg-open"}, QStringList{"gio", "open"}}) {
+            SCOPED_TRACE(qPrintable(opener.join(' ')));
+            QProcess open;
+            desktop.run(open, opener.first(), opener.mid(1) << script);
+            desktop.waitForWindow("show.mql");
+            desktop.press({"alt+f", "x"});
+            EXPECT_TRUE(WaitUntil([&] { return !ProgramShows(desktop); }));
+            EXPECT_TRUE(open.state() == QProcess::NotRunning || open.waitForFinished());
+        }
+    }
+}
+
 } // namespace

@@ -60,6 +60,56 @@ QStringView PlainStyleName(QStringView name)
     return name.startsWith(u'*') ? TrimBlanks(name.sliced(1)) : name;
 }
 
+namespace {
+
+constexpr QChar LibraryMark = u'*';
+
+QString WithBlanksForTabs(QStringView text)
+{
+    return text.toString().replace(u'\t', u' ');
+}
+
+QStringView CutToLength(QStringView name, qsizetype length = MaxStyleNameLength)
+{
+    return TrimTrailingBlanks(name.first(std::min(name.size(), length)));
+}
+
+/// ScriptStyleName of a text without tabs, as a part of it.
+QStringView PlainPart(QStringView text)
+{
+    while (!text.isEmpty() && (text.front() == u' ' || text.front() == LibraryMark))
+        text = text.sliced(1);
+    return CutToLength(text);
+}
+
+} // namespace
+
+QString ScriptStyleName(QStringView text)
+{
+    return text.contains(u'\t') ? ScriptStyleName(WithBlanksForTabs(text)) : PlainPart(text).toString();
+}
+
+QString LibraryStyleName(QStringView text)
+{
+    return CutToLength(LibraryMark + ScriptStyleName(text)).toString();
+}
+
+QString StyleCell(QStringView text, std::span<const StyleDef> library)
+{
+    if (text.contains(u'\t'))
+        return StyleCell(WithBlanksForTabs(text), library);
+    const QStringView plain = PlainPart(text);
+    // The library's names are one shorter, with their "*", so a long one is looked up as the library holds
+    // it.
+    const QStringView wanted =
+        TrimBlanks(text).startsWith(LibraryMark) ? CutToLength(plain, MaxStyleNameLength - 1) : plain;
+    const auto own = std::ranges::find_if(library, [&](const StyleDef& style) {
+        return style.Name.size() == wanted.size() + 1 && style.Name.startsWith(LibraryMark) &&
+               QStringView(style.Name).sliced(1) == wanted;
+    });
+    return own != library.end() ? own->Name : plain.toString();
+}
+
 const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)
 {
     const auto found = std::ranges::find(styles, TrimBlanks(name),

@@ -56,6 +56,20 @@ enum class VerticalPlace { Bottom, Top, Middle };
 /// A reader takes such a name for the library's style where the library has one.
 [[nodiscard]] QStringView PlainStyleName(QStringView name);
 
+// The one form of a style's name, wherever it comes from: a tab is a blank, there are no blanks around it,
+// nor a blank or a further "*" after the library's "*", and it holds at most MaxStyleNameLength characters.
+
+/// The name as the script's own styles hold it, without the library's "*".
+[[nodiscard]] QString ScriptStyleName(QStringView text);
+
+/// The name as the library holds it, with its "*".
+[[nodiscard]] QString LibraryStyleName(QStringView text);
+
+/// The Style cell of a row that names this style, as a script file gives it back: the library's style where
+/// the library has one of that name less its "*", else the script's. So a cell means the style that a save
+/// writes for it.
+[[nodiscard]] QString StyleCell(QStringView text, std::span<const StyleDef> library);
+
 /// The style of exactly this name, or null.
 [[nodiscard]] const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name);
 

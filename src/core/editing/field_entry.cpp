@@ -115,7 +115,7 @@ void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths 
         return;
     }
     case Field::Style:
-        event.Style = typed.Style;
+        event.Style = StyleCell(typed.Style, settings.LocalStyles);
         return;
     case Field::Name:
         event.Name = typed.Name;

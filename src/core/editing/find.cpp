@@ -38,13 +38,17 @@ Result<void> CheckReplacement(const FindState& state)
     return {};
 }
 
-qint64 GlobalReplace(Script& script, const FindState& state)
+qint64 GlobalReplace(Script& script, const Settings& settings, const FindState& state)
 {
     const ReplacePair pair{state.FindText, state.ReplaceText, state.FindMatchCase, state.ReplaceWholeField};
     qint64 count = 0;
     ScriptEdit edit(script, "Global Replace");
     for (const int row : RowsInScope(script, state.FindScope))
-        edit.change(row,
-                    [&](EventRow& event) { count += ReplaceOnce(TextCell(event, state.FindColumn), pair); });
+        edit.change(row, [&](EventRow& event) {
+            const int replaced = ReplaceOnce(TextCell(event, state.FindColumn), pair);
+            count += replaced;
+            if (replaced > 0 && state.FindColumn == Column::Style)
+                event.Style = StyleCell(event.Style, settings.LocalStyles);
+        });
     return count;
 }

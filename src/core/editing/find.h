@@ -27,5 +27,6 @@ struct FindState {
 /// Refuses a replacement that would change nothing, or put a comma where a script cannot hold one.
 [[nodiscard]] Result<void> CheckReplacement(const FindState& state);
 
-/// Replaces in the Style, Name or Text column as one undo step, and counts the replacements.
-qint64 GlobalReplace(Script& script, const FindState& state);
+/// Replaces in the Style, Name or Text column as one undo step, and counts the replacements. A Style cell
+/// becomes the cell of the style that its new text names (StyleCell).
+qint64 GlobalReplace(Script& script, const Settings& settings, const FindState& state);

@@ -32,8 +32,8 @@ Result<void> CheckMacro(const MacroDef& macro, const Script& script, const Setti
     return {};
 }
 
-void ApplyMacro(const MacroDef& macro, EventRow& event)
+void ApplyMacro(const MacroDef& macro, EventRow& event, std::span<const StyleDef> library)
 {
     if (const auto column = ColumnOf(macro))
-        TextCell(event, *column) = macro.Text;
+        TextCell(event, *column) = column == Column::Style ? StyleCell(macro.Text, library) : macro.Text;
 }

@@ -24,5 +24,6 @@ inline constexpr std::array<MacroField, 3> MacroFields = {{
 /// Refuses a macro without a text, a name with a comma, and a style that is not there.
 [[nodiscard]] Result<void> CheckMacro(const MacroDef& macro, const Script& script, const Settings& settings);
 
-/// Puts the macro's text in place of all that its field holds.
-void ApplyMacro(const MacroDef& macro, EventRow& event);
+/// Puts the macro's text in place of all that its field holds; in the Style field, as the cell of the style
+/// that it names (StyleCell).
+void ApplyMacro(const MacroDef& macro, EventRow& event, std::span<const StyleDef> library);

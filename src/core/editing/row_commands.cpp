@@ -42,10 +42,20 @@ std::vector<EventRow> CopyEvents(const Script& script)
     return copies;
 }
 
-void PasteEvents(Script& script, std::span<const EventRow> events)
+void PasteEvents(Script& script, std::span<const EventRow> events, std::span<const StyleDef> library)
 {
+    // Copied only where a cell changes: most name their style as they did.
+    std::vector<EventRow> renamed;
+    for (size_t row = 0; row < events.size(); ++row) {
+        QString cell = StyleCell(events[row].Style, library);
+        if (cell == events[row].Style)
+            continue;
+        if (renamed.empty())
+            renamed.assign(events.begin(), events.end());
+        renamed[row].Style = std::move(cell);
+    }
     if (!events.empty())
-        InsertAtCurrentRow(script, "Paste Row(s)", events);
+        InsertAtCurrentRow(script, "Paste Row(s)", renamed.empty() ? events : renamed);
 }
 
 Result<void> SwapRows(Script& script)

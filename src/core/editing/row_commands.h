@@ -15,8 +15,9 @@ void DeleteEvents(Script& script);
 /// The new-event row is copied as a blank event.
 [[nodiscard]] std::vector<EventRow> CopyEvents(const Script& script);
 
-/// Inserts the events above the current row and selects the first of them.
-void PasteEvents(Script& script, std::span<const EventRow> events);
+/// Inserts the events above the current row and selects the first of them. They may come from another
+/// script, so each names the style that its name means here (StyleCell).
+void PasteEvents(Script& script, std::span<const EventRow> events, std::span<const StyleDef> library);
 
 /// Refuses unless two rows are selected; does nothing on the new-event row.
 [[nodiscard]] Result<void> SwapRows(Script& script);

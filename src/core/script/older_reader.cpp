@@ -121,7 +121,7 @@ private:
         const auto fields = TakeFields(rest, fieldCount);
         for (int position = 0; position < std::ssize(fields); ++position) {
             ReadStyleField(style_, position < shadowField ? position : position + 1, fields[position]);
-            if (position == 0 && script_.hasStyle(style_.Name))
+            if (position == 0 && script_.hasStyle(fields[position]))
                 return true;
         }
         if (fields.size() < fieldCount)

@@ -20,10 +20,15 @@ void Flag(StyleDef& style, QStringView text)
     style.*Field = LeadingInteger(text) != 0;
 }
 
-template <QString StyleDef::*Field, int Longest>
-void Name(StyleDef& style, QStringView text)
+/// A style line names one of the script's own styles, unless the library has it.
+void StyleName(StyleDef& style, QStringView text)
 {
-    style.*Field = Trimmed(text.left(Longest));
+    style.Name = ScriptStyleName(text);
+}
+
+void Fontname(StyleDef& style, QStringView text)
+{
+    style.Fontname = Trimmed(text.left(MaxFontnameLength));
 }
 
 void CharacterSet(StyleDef& style, QStringView text)
@@ -33,8 +38,8 @@ void CharacterSet(StyleDef& style, QStringView text)
 }
 
 constexpr std::array StyleFieldReaders = {
-    Name<&StyleDef::Name, MaxStyleNameLength>,
-    Name<&StyleDef::Fontname, MaxFontnameLength>,
+    StyleName,
+    Fontname,
     Number<&StyleDef::Fontsize>,
     Number<&StyleDef::PrimaryColour>,
     Number<&StyleDef::SecondaryColour>,
@@ -99,8 +104,6 @@ void ReadStyleField(StyleDef& style, int field, QStringView text)
 ScriptBuilder::ScriptBuilder(const ReadContext& context) : context_(context)
 {
     reading.contents.header.ScriptCollisions = context.settings.ReverseCollisions;
-    for (const StyleDef& style : context.settings.LocalStyles)
-        libraryNames_.insert(PlainStyleName(style.Name), style.Name);
 }
 
 bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
@@ -128,9 +131,9 @@ bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
 
 bool ScriptBuilder::hasStyle(QStringView name) const
 {
-    return libraryNames_.contains(name) ||
-           (inserting() && (FindStyle(context_.insertInto->ScriptStyles, name) ||
-                            FindStyle(reading.contents.ScriptStyles, name)));
+    const QString cell = StyleCell(name, context_.settings.LocalStyles);
+    return cell.startsWith(u'*') || FindStyle(reading.contents.ScriptStyles, cell) ||
+           (inserting() && FindStyle(context_.insertInto->ScriptStyles, cell));
 }
 
 bool ScriptBuilder::addStyle(const StyleDef& style)
@@ -144,8 +147,10 @@ bool ScriptBuilder::addStyle(const StyleDef& style)
 
 QString ScriptBuilder::styleCell(QStringView name)
 {
-    const auto inLibrary = libraryNames_.constFind(name);
-    return inLibrary != libraryNames_.cend() ? *inLibrary : sharedCell(name);
+    QString& cell = styleCells_[name];
+    if (cell.isNull())
+        cell = StyleCell(name, context_.settings.LocalStyles);
+    return cell;
 }
 
 QString ScriptBuilder::sharedCell(QStringView text)

@@ -42,13 +42,14 @@ public:
     /// go where they are dropped.
     [[nodiscard]] Reading& headerReading() { return inserting() ? dropped_ : reading; }
 
-    /// Whether the library, or the script that takes the events, has its own style of this name.
+    /// Whether the library, the styles read so far or the script that takes the events has a style of the
+    /// name that a style line gives.
     [[nodiscard]] bool hasStyle(QStringView name) const;
 
     /// Whether the table had room for it.
     [[nodiscard]] bool addStyle(const StyleDef& style);
 
-    /// The Style cell for this name: a library style gets its "*" back.
+    /// The Style cell for the name that an event line gives: StyleCell, shared by the cells equal to it.
     [[nodiscard]] QString styleCell(QStringView name);
 
     /// The text as a cell that shares its memory with the cells that are equal to it.
@@ -59,6 +60,6 @@ public:
 private:
     const ReadContext& context_;
     Reading dropped_;
-    QHash<QStringView, QString> libraryNames_;
+    QHash<QStringView, QString> styleCells_;
     QHash<QStringView, QString> cells_;
 };

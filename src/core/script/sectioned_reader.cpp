@@ -174,7 +174,7 @@ private:
                 break;
             if (*field != UnknownField)
                 ReadStyleField(style_, *field, TrimBlanks(value));
-            if (*field++ == StyleNameField && script_.hasStyle(style_.Name))
+            if (*field++ == StyleNameField && script_.hasStyle(value))
                 return true;
         }
         return script_.addStyle(style_);

@@ -59,19 +59,11 @@ std::vector<StyleDef> UsedStyles(const ScriptContents& script, const Settings& s
     return used;
 }
 
-QStringView WrittenStyle(QStringView cell, const Settings& settings)
+/// A cell names a style in its one form (StyleCell), which a reader gives back from the plain name.
+QStringView WrittenStyle(QStringView cell)
 {
     cell = TrimBlanks(cell);
-    if (cell == DefaultStyleName)
-        return cell;
-    QStringView name = PlainStyleName(cell);
-
-    // Unless the library gives it back, a further "*" would only be lost at the next save.
-    if (name.startsWith(u'*') || name.startsWith(u' '))
-        if (!FindStyle(settings.LocalStyles, cell))
-            while (name.startsWith(u'*') || name.startsWith(u' '))
-                name = name.sliced(1);
-    return name;
+    return cell == DefaultStyleName ? cell : PlainStyleName(cell);
 }
 
 /// A line without its times would be discarded when it is read, and its text with it.
@@ -80,13 +72,13 @@ QString WrittenTime(const TimeCell& time)
     return time.isBlank() ? FormatTime(0) : time.text();
 }
 
-void AppendEvent(QString& text, const EventRow& event, const Settings& settings)
+void AppendEvent(QString& text, const EventRow& event)
 {
     const auto appendField = [&text](QStringView field) { text.append(TrimBlanks(field)).append(u','); };
     text.append(NameOf(event.Type).name).append(QStringView(event.Marked ? u": Marked=1," : u": Marked=0,"));
     appendField(WrittenTime(event.Start));
     appendField(WrittenTime(event.End));
-    appendField(WrittenStyle(event.Style, settings));
+    appendField(WrittenStyle(event.Style));
     appendField(event.Name);
     for (const MarginCell* margin : {&event.MgnL, &event.MgnR, &event.MgnV})
         appendField(margin->text());
@@ -129,7 +121,7 @@ QString FormatScript(const ScriptContents& script, const Settings& settings, con
     qint64 row = 0;
     for (const EventRow& event : script.events) {
         if (IsWritten(event))
-            AppendEvent(text, event, settings);
+            AppendEvent(text, event);
         progress.reached(++row);
     }
 

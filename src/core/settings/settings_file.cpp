@@ -84,7 +84,7 @@ std::optional<StyleDef> ParseStyleLine(QStringView line, IniLayout layout)
         return ++position < fields.size() ? LeadingIntegerIfFits(fields[position]).value_or(0) : whenMissing;
     };
     StyleDef style{
-        .Name = Trimmed(line.first(equals).left(MaxStyleNameLength)),
+        .Name = LibraryStyleName(line.first(equals)),
         .Fontname = Trimmed(TrimLeadingBlanks(fields.front().sliced(equals + 1)).left(MaxFontnameLength)),
         .Fontsize = next(),
         .PrimaryColour = next(),
@@ -114,6 +114,9 @@ bool ReadStyleLine(QStringView line, IniLayout layout, std::vector<StyleDef>& li
     auto style = ParseStyleLine(line, layout);
     if (!style || library.size() >= MaxStyles)
         return false;
+    // Rows and script files could not tell two styles of one name apart, so the first of them is the one.
+    if (FindStyle(library, style->Name))
+        return true;
     if (!IsFontInstalled(style->Fontname))
         style->Fontname = DefaultStyle().Fontname;
     library.push_back(*std::move(style));

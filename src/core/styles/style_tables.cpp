@@ -11,12 +11,7 @@ constexpr QChar LibraryMark = u'*';
 
 QString StoredName(StyleList list, QStringView typed)
 {
-    QString name = Trimmed(typed);
-    if (list == StyleList::Local && !name.startsWith(LibraryMark))
-        name.prepend(LibraryMark);
-    else if (list == StyleList::Script && name.startsWith(LibraryMark))
-        name.remove(0, 1);
-    return Trimmed(TrimBlanks(name).left(MaxStyleNameLength));
+    return list == StyleList::Local ? LibraryStyleName(typed) : ScriptStyleName(typed);
 }
 
 /// Whether a row could name it, and a file hold it.
@@ -24,7 +19,7 @@ bool IsValidName(StyleList list, const QString& name)
 {
     if (name.contains(u',') || name.contains(u'\r') || name.contains(u'\n') || name == NewStyleName)
         return false;
-    return list == StyleList::Local ? name != LibraryMark : !name.isEmpty() && !name.startsWith(LibraryMark);
+    return list == StyleList::Local ? name != LibraryMark : !name.isEmpty();
 }
 
 bool Names(QStringView rowStyle, const QString& style)

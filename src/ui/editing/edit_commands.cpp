@@ -71,7 +71,7 @@ void EditCommands::mnuPaste_Click()
     if (RowClipboard_.empty())
         return;
     const Hourglass busy;
-    PasteEvents(workspace_.script, RowClipboard_);
+    PasteEvents(workspace_.script, RowClipboard_, workspace_.settings.LocalStyles);
     showCurrentRow();
 }
 

@@ -41,7 +41,8 @@ void FindCommands::mnuReplace_Click()
 {
     if (frmReplace(&workspace_.window, state_, LikelyScope(workspace_.script)).exec() != QDialog::Accepted)
         return;
-    const qint64 count = WhileBusy([this] { return GlobalReplace(workspace_.script, state_); });
+    const qint64 count =
+        WhileBusy([this] { return GlobalReplace(workspace_.script, workspace_.settings, state_); });
     if (count > 0)
         workspace_.panel.LoadEditFields();
     ShowMessage(&workspace_.window,

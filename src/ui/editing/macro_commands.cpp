@@ -37,7 +37,7 @@ void MacroCommands::Macro_Click(int index)
 
     EditPanel& panel = workspace_.panel;
     const QString description = "Macro " + MacroNumber(index);
-    const auto apply = [&macro](EventRow& event) { ApplyMacro(macro, event); };
+    const auto apply = [&](EventRow& event) { ApplyMacro(macro, event, workspace_.settings.LocalStyles); };
     const std::optional<Column> column = ColumnOf(macro);
     if (column == Column::Name)
         panel.offerName(macro.Text);

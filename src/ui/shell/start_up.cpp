@@ -43,7 +43,7 @@ void AssociateFileTypeSoon(frmMain& window, Devices& devices)
 {
     constexpr std::chrono::milliseconds wellWithinTheSplash(500);
     QTimer::singleShot(wellWithinTheSplash, &window, [&] {
-        if (!IsFileTypeKnown())
+        if (!IsFileTypeKnown(devices.folders))
             AssociateFileType(devices, window, [](const Result<void>&) {}); // Unasked for, so never reported.
     });
 }

@@ -16,3 +16,38 @@ TEST(StyleDef, TheStarChoosesTheTableAndUnknownNamesMeanTheDefault)
     for (const auto& [name, found] : cases)
         EXPECT_EQ(ResolveStyle(QString(name), library, own).Name, found) << name;
 }
+
+TEST(StyleDef, ANameHasOneFormWhereverItComesFrom)
+{
+    const QString longName = "Narrator_Offscreen_In_Flashback_Italic";
+    const QString cut = longName.left(MaxStyleNameLength);
+    const QString libraryCut = u'*' + longName.left(MaxStyleNameLength - 1);
+    const std::vector<StyleDef> library = {DefaultStyle(), {.Name = "*Main"}, {.Name = libraryCut}};
+    const struct {
+        QString text;
+        QString script; ///< ScriptStyleName
+        QString local;  ///< LibraryStyleName
+        QString cell;   ///< StyleCell
+    } cases[] = {
+        {"Main", "Main", "*Main", "*Main"},
+        {" Main\t", "Main", "*Main", "*Main"},
+        {"* Main", "Main", "*Main", "*Main"},
+        {"\t*\tMain ", "Main", "*Main", "*Main"},
+        {"**Main", "Main", "*Main", "*Main"},
+        {"Default", "Default", "*Default", "*Default"},
+        {"*Default", "Default", "*Default", "*Default"},
+        {"main", "main", "*main", "main"},
+        {"*Own", "Own", "*Own", "Own"},
+        {"Two\tWords", "Two Words", "*Two Words", "Two Words"},
+        {longName, cut, libraryCut, cut},
+        {u'*' + longName, cut, libraryCut, libraryCut},
+        {QString(31, u'x') + " tail", QString(31, u'x'), u'*' + QString(31, u'x'), QString(31, u'x')},
+        {" ", "", "*", ""},
+    };
+    for (const auto& [text, script, local, cell] : cases) {
+        SCOPED_TRACE(qPrintable(text));
+        EXPECT_EQ(ScriptStyleName(text), script);
+        EXPECT_EQ(LibraryStyleName(text), local);
+        EXPECT_EQ(StyleCell(text, library), cell);
+    }
+}

@@ -36,21 +36,23 @@ TEST(FindNextRow, LooksOnlyBelowAndWithinItsScope)
 
 TEST(GlobalReplace, ReplacesEachOccurrenceOnce)
 {
+    const Settings settings = TestSettings();
     Script script;
     Load(script, {Dialogue(0, 1, "la LA"), Dialogue(0, 1, "la la"), Dialogue(0, 1, "la la")});
-    EXPECT_EQ(GlobalReplace(script, {.FindText = "absent"}), 0);
+    EXPECT_EQ(GlobalReplace(script, settings, {.FindText = "absent"}), 0);
     EXPECT_FALSE(script.ScriptChanged());
 
     script.select({0, 1});
-    EXPECT_EQ(
-        GlobalReplace(script, {.FindText = "la", .FindScope = Scope::SelectedRows, .ReplaceText = "lala"}),
-        4);
+    EXPECT_EQ(GlobalReplace(script, settings,
+                            {.FindText = "la", .FindScope = Scope::SelectedRows, .ReplaceText = "lala"}),
+              4);
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("lala lala", "lala lala", "la la"));
 
-    EXPECT_EQ(GlobalReplace(script, {.FindColumn = Column::Style,
-                                     .FindText = "def",
-                                     .ReplaceText = "Song",
-                                     .ReplaceWholeField = true}),
+    EXPECT_EQ(GlobalReplace(script, settings,
+                            {.FindColumn = Column::Style,
+                             .FindText = "def",
+                             .ReplaceText = "Song",
+                             .ReplaceWholeField = true}),
               3);
     EXPECT_EQ(script.row(2).Style, "Song");
 }

@@ -1,7 +1,9 @@
 #include "core/editing/row_commands.h"
 
 #include "core/editing/batch_replace.h"
+#include "core/editing/field_entry.h"
 #include "core/editing/find.h"
+#include "core/editing/macros.h"
 #include "core/editing/split_join.h"
 #include "core/styles/effects.h"
 #include "core/styles/restyle_rows.h"
@@ -78,18 +80,65 @@ TEST_F(RowCommands, DeleteStaysOnAnEvent)
 
 TEST_F(RowCommands, PasteInsertsTheCopiesInOrder)
 {
-    PasteEvents(script, {});
+    const std::vector<StyleDef> library = {DefaultStyle()};
+    PasteEvents(script, {}, library);
     EXPECT_FALSE(script.ScriptChanged());
 
     script.select({1, 3});
     const auto copies = CopyEvents(script);
     script.setCurrentRow(0);
-    PasteEvents(script, copies);
+    PasteEvents(script, copies, library);
     EXPECT_EQ(texts(), "b|c|d|a|b|c|d");
     EXPECT_EQ(script.selection(), RowRange::only(0));
 
     script.setCurrentRow(7);
     EXPECT_THAT(CopyEvents(script), ElementsAre(EventRow()));
+}
+
+TEST_F(RowCommands, EveryCommandThatWritesAStyleCellNamesTheStyleThatItsTextMeansHere)
+{
+    Settings settings = TestSettings();
+    settings.LocalStyles.push_back({.Name = "*Main"});
+    const auto rowInStyle = [](const QString& style) {
+        EventRow row = Dialogue(0, 10, "pasted");
+        row.Style = style;
+        return row;
+    };
+    const std::pair<const char*, std::function<QString(const QString&)>> commands[] = {
+        {"paste",
+         [&](const QString& style) {
+             PasteEvents(script, std::array{rowInStyle(style)}, settings.LocalStyles);
+             return script.row(script.CurrentRow()).Style;
+         }},
+        {"global replace",
+         [&](const QString& style) {
+             GlobalReplace(script, settings,
+                           {.FindColumn = Column::Style,
+                            .FindText = "*Default",
+                            .ReplaceText = style,
+                            .ReplaceWholeField = true});
+             return script.row(0).Style;
+         }},
+        {"macro",
+         [&](const QString& style) {
+             EventRow row;
+             ApplyMacro({.Text = style, .Field = "Style"}, row, settings.LocalStyles);
+             return row.Style;
+         }},
+        {"the Style field",
+         [&](const QString& style) {
+             EventRow row;
+             EnterField(row, Field::Style, rowInStyle(style), 0, settings);
+             return row.Style;
+         }},
+    };
+    const std::pair<const char*, const char*> styles[] = {
+        {"Main", "*Main"}, {"* Main\t", "*Main"}, {"Default", "*Default"}, {" Own ", "Own"}, {"*Own", "Own"}};
+    for (const auto& [command, write] : commands)
+        for (const auto& [style, cell] : styles) {
+            Load(script, {Dialogue(0, 10, "a")});
+            EXPECT_EQ(write(style), cell) << command << ": " << style;
+        }
 }
 
 TEST_F(RowCommands, SwapNeedsTwoRows)
@@ -116,16 +165,16 @@ TEST_F(RowCommands, AnySequenceIsUndoneAndRedoneExactly)
         [&] { AddEvent(script); },
         [&] { DeleteEvents(script); },
         [&] { clipboard = CopyEvents(script); },
-        [&] { PasteEvents(script, clipboard); },
+        [&] { PasteEvents(script, clipboard, settings.LocalStyles); },
         [&] { std::ignore = SwapRows(script); },
         [&] { std::ignore = JoinEvents(script); },
         [&] { std::ignore = SplitEvent(script, {script.row(script.CurrentRow()).Text}); },
         [&] {
-            GlobalReplace(script,
+            GlobalReplace(script, settings,
                           {.FindText = "e", .FindScope = Scope::SelectedRows, .ReplaceText = "{\\a5}"});
         },
         [&] {
-            GlobalReplace(script,
+            GlobalReplace(script, settings,
                           {.FindColumn = Column::Style, .FindText = "*", .FindScope = Scope::SelectedRows});
         },
         [&] { ApplyBatchReplace(script, TestSettings().BatchReplaceList); },

@@ -85,7 +85,9 @@ TEST_F(ReadingTest, StyleLinesFollowTheirFormatAndKeepWhatTheyLeaveOut)
     EXPECT_EQ(FormatStyleValues(styles[0]), "Serif,20,255,0,0,-8,-1,0,3,2,1,6,10,11,12,0,128");
     EXPECT_EQ(FormatStyleValues(styles[1]), FormatStyleValues(styles[0]));
     EXPECT_EQ(styles[1].Name, QString(32, u'x'));
-    const QString tooMany = "[Script Info]\n[V4 Styles]" + QString("\nStyle: a").repeated(70);
+    QString tooMany = "[Script Info]\n[V4 Styles]";
+    for (int style = 0; style < 70; ++style)
+        tooMany += QString("\nStyle: s%1").arg(style);
     EXPECT_EQ(read(tooMany).contents.ScriptStyles.size(), 64U);
 }
 

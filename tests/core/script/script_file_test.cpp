@@ -457,6 +457,56 @@ TEST_F(ScriptFileTest, EachRowReopensWithTheStyleItHadHoweverItsStylesCameToBeNa
     }
 }
 
+TEST_F(ScriptFileTest, EveryRowKeepsItsStyleUnderTheOneFormOfItsNameAndASaveWritesEachStyleOnce)
+{
+    const QString longName = "Narrator_Offscreen_In_Flashback_Italic";
+    StyleDef main = Style("*Main");
+    main.Fontsize = 40;
+    settings.LocalStyles.push_back(main);
+    const auto styleLine = [](const QString& name, int size) {
+        return "Style: " + name + ",Arial," + QString::number(size) + "\r\n";
+    };
+    const auto eventLine = [](const QString& style) {
+        return "Dialogue: Marked=0,0:00:01.00,0:00:02.00," + style + ",,0000,0000,0000,,Line\r\n";
+    };
+    const struct {
+        QString styles;
+        QStringList rowStyles;
+        std::vector<int> sizes; ///< Of each row's style.
+        QStringList written;    ///< The names of the Style lines that a save writes.
+    } cases[] = {
+        {styleLine(longName, 30), {longName}, {30}, {longName.left(MaxStyleNameLength)}},
+        {styleLine("Song\t", 25) + styleLine("Song", 26), {"Song", "Song\t"}, {25, 25}, {"Song"}},
+        {styleLine("*Main", 27) + styleLine(" Main", 28),
+         {"*Main", "Main", "* Main", "Main\t"},
+         {40, 40, 40, 40},
+         {"Main"}},
+        {styleLine("*Own", 29), {"Own", "*Own", "* Own"}, {29, 29, 29}, {"Own"}},
+    };
+    const auto sizes = [&] {
+        std::vector<int> each;
+        for (const EventRow& row : script.events())
+            each.push_back(ResolveStyle(row.Style, settings.LocalStyles, script.ScriptStyles()).Fontsize);
+        return each;
+    };
+    for (const auto& [styles, rowStyles, expectedSizes, written] : cases) {
+        SCOPED_TRACE(qPrintable(styles));
+        QString text = "[Script Info]\r\n[V4 Styles]\r\n" + styles + "[Events]\r\n";
+        for (const QString& style : rowStyles)
+            text += eventLine(style);
+        open(text.toUtf8());
+        EXPECT_EQ(sizes(), expectedSizes);
+
+        QStringList styleNames;
+        for (const QString& line : QString(save(script.contents())).split("\r\n"))
+            if (line.startsWith("Style: "))
+                styleNames.append(line.sliced(7).section(u',', 0, 0));
+        EXPECT_EQ(styleNames, written);
+        open(BytesOf(path));
+        EXPECT_EQ(sizes(), expectedSizes);
+    }
+}
+
 TEST_F(ScriptFileTest, AScriptChoosesAmongTheEnabledDisplayModes)
 {
     const auto modeAfter = [&](const QByteArray& lines, std::initializer_list<bool Settings::*> enabled) {

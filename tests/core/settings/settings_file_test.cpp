@@ -25,6 +25,15 @@ bool HasLine(const Settings& settings, const QString& line)
     return FormatSettings(settings).contains("\r\n" + line + "\r\n");
 }
 
+/// Style lines of as many names.
+QString ManyStyles(int count, const QString& values)
+{
+    QString lines;
+    for (int style = 0; style < count; ++style)
+        lines += QString("*Many%1").arg(style) + values;
+    return lines;
+}
+
 } // namespace
 
 TEST(SettingsFile, WritesTheDefaultsInTheirStoredForms)
@@ -161,7 +170,7 @@ TEST(SettingsFile, CountsTheLinesThatItCannotUseAndSaysSoWithItsPath)
     const std::pair<QString, int> cases[] = {
         {"; note\r\n\r\nbefore any header\r\n[V4 Styles]\r\n*A" + style, 1},
         {"[V4 Styles]\r\n*Short=Arial,9,1\r\nno equals\r\n*A" + style, 2},
-        {"[V4 Styles]\r\n" + ("*Many" + style).repeated(MaxStyles + 2), 2},
+        {"[V4 Styles]\r\n" + ManyStyles(MaxStyles + 2, style), 2},
         {"[MARQUILL 4]\r\nGridFont=Arial ; note\r\nno equals\r\nNoSuchKey=1\r\n", 2},
         {"[Marquill 2]\r\nFlagColWidth=700\r\nno equals\r\n", 1},
         {"[Other]\r\nanything at all\r\n", 0},
@@ -224,7 +233,20 @@ TEST(SettingsFile, KeepsTheFirstStyleFirstAndDropsShortLines)
     for (const StyleDef& style : settings.LocalStyles)
         names.append(style.Name);
     EXPECT_EQ(names.join(u' '), "*Zeta *Gamma *beta");
-    EXPECT_EQ(Parsed(("*Many" + values).repeated(70), "[V4 Styles]").LocalStyles.size(), MaxStyles);
+    EXPECT_EQ(Parsed(ManyStyles(70, values), "[V4 Styles]").LocalStyles.size(), MaxStyles);
+}
+
+TEST(SettingsFile, ALibraryNameHasOneFormAndTheFirstStyleOfANameIsTheOne)
+{
+    const QString values = "=Arial,%1,1,2,3,4,0,0,1,3,0,5,6,7,8\n";
+    const Settings settings =
+        Parsed("*Main" + values.arg(20) + "* Main" + values.arg(21) + "Main\t" + values.arg(22) + "Solo" +
+                   values.arg(23) + "*\tSolo" + values.arg(24) + u'*' + QString(40, u'n') + values.arg(25),
+               "[V4 Styles]");
+    QStringList styles;
+    for (const StyleDef& style : settings.LocalStyles)
+        styles.append(style.Name + u' ' + QString::number(style.Fontsize));
+    EXPECT_THAT(styles, ElementsAre("*Main 20", "*Solo 23", u'*' + QString(31, u'n') + " 25"));
 }
 
 TEST(SettingsFile, StartsOnTheProgramFoldersFileUntilTheUserHasOneOfTheirOwn)

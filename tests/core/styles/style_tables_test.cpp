@@ -57,7 +57,7 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         {StyleList::Local, "a,b", "Invalid"},
         {StyleList::Script, "a\nb", "Invalid"},
         {StyleList::Script, " ", "Invalid"},
-        {StyleList::Script, "**a", "Invalid"},
+        {StyleList::Script, "**a", "a"},
         {StyleList::Local, "Default", "Style Name is already in use"},
         {StyleList::Local, longest + "more", "Style Name is already in use"},
         // A file would give both one name.
@@ -72,6 +72,29 @@ TEST_F(StyleTablesTest, ANameIsCheckedAsItWillBeStored)
         const auto stored = tables.store(list, 1, Called(typed));
         EXPECT_EQ(stored ? *stored : stored.error().text.left(outcome.size()), outcome);
     }
+}
+
+TEST_F(StyleTablesTest, ATypedNameTakesTheOneFormOfStyleNames)
+{
+    const struct {
+        StyleList list;
+        int index; ///< The table's size for a new style.
+        QString typed;
+        QString outcome;
+    } cases[] = {
+        {StyleList::Script, 0, "Sign\t", "Sign"},
+        {StyleList::Script, 1, "\tSign", "Style Name is already in use"},
+        {StyleList::Script, 2, "*\tTitle\t", "Title"},
+        {StyleList::Local, 3, "\t* Aside", "*Aside"},
+        {StyleList::Local, 4, QString(40, u'z'), u'*' + QString(31, u'z')},
+    };
+    for (const auto& [list, index, typed, outcome] : cases) {
+        const auto stored = tables.store(list, index, Called(typed));
+        EXPECT_EQ(stored ? *stored : stored.error().text.left(outcome.size()), outcome) << qPrintable(typed);
+    }
+    EXPECT_THAT(names(StyleList::Script), ElementsAre("Sign", "Song", "Title"));
+    EXPECT_THAT(names(StyleList::Local),
+                ElementsAre("*Default", "*Aside", "*Song", "*Used", u'*' + QString(31, u'z')));
 }
 
 TEST_F(StyleTablesTest, RowsFollowARenamedStyleWithoutAnUndoStep)

@@ -115,7 +115,67 @@ TEST_F(HelpMenu, AssociationNamesOurScriptsByTheirExtensionAloneAsTheProgramOpen
     // An association that an earlier version described otherwise counts as missing, so that it is renewed.
     const QString package = QDir::home().filePath(".local/share/mime/packages/marquill.xml");
     ASSERT_TRUE(WriteFile(package, ReadFile(package).value().replace("<glob", "<magic/><glob")));
-    EXPECT_FALSE(IsFileTypeKnown());
+    EXPECT_FALSE(IsFileTypeKnown(devices.folders));
+}
+
+TEST_F(HelpMenu, EveryPartOfTheAssociationThatDiffersFromWhatThisProgramWouldTellIsRenewed)
+{
+    const QString data = QDir::home().filePath(".local/share");
+    const QString entry = data + "/applications/marquill.desktop";
+    const auto rewrite = [](const QString& path, const QString& from, const QString& to) {
+        ASSERT_TRUE(WriteFile(path, QString(ReadFile(path).value()).replace(from, to).toUtf8()));
+    };
+    const QString plain = folder.filePath("plain");
+    const QString odd = folder.filePath("an odd folder");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the program folder moved", [&] { devices.folders = AppFolders(odd); }},
+        {"the link to it names another", [&] { ASSERT_TRUE(QFile::remove(data + "/marquill/marqui32")); }},
+        {"the program folder moved back", [&] { devices.folders = AppFolders(plain); }},
+        {"an earlier entry",
+         [&] { rewrite(entry, "Exec=" + plain + "/marqui32", "Exec=\"" + plain + "/marqui32\""); }},
+        {"without an icon or a window class",
+         [&] {
+             rewrite(entry, "Icon=marquill\n", "");
+             rewrite(entry, "StartupWMClass=marqui32\n", "");
+         }},
+        {"the icon gone",
+         [&] { ASSERT_TRUE(QFile::remove(data + "/icons/hicolor/scalable/apps/marquill.svg")); }},
+        {"an earlier type", [&] { rewrite(data + "/mime/packages/marquill.xml", "<glob", "<magic/><glob"); }},
+    };
+    for (const QString& appDir : {plain, odd})
+        ASSERT_TRUE(QDir().mkpath(appDir));
+    const StandInProgram plainProgram(plain + "/marqui32");
+    const StandInProgram oddProgram(odd + "/marqui32");
+    devices.folders = AppFolders(plain);
+    open();
+    associate("now associated");
+    ASSERT_TRUE(IsFileTypeKnown(devices.folders));
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_FALSE(IsFileTypeKnown(devices.folders));
+        associate("now associated");
+        EXPECT_TRUE(IsFileTypeKnown(devices.folders));
+    }
+
+    const QString file = folder.filePath("show.mql");
+    ASSERT_TRUE(WriteFile(file, "[Script Info]\r\n"));
+    Ask("gio", {"open", file});
+    ASSERT_TRUE(plainProgram.waitForRuns(1));
+    EXPECT_TRUE(oddProgram.runs().empty());
+}
+
+TEST_F(HelpMenu, ATypeThatAnotherProgramGaveTheExtensionIsLeftAlone)
+{
+    const QString mime = QDir::home().filePath(".local/share/mime");
+    ASSERT_TRUE(QDir().mkpath(mime + "/packages"));
+    ASSERT_TRUE(WriteFile(mime + "/packages/other.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="text/x-other-program"><glob pattern="*.mql"/></mime-type>
+</mime-info>
+)"));
+    Ask("update-mime-database", {mime});
+    EXPECT_TRUE(IsFileTypeKnown(devices.folders));
 }
 
 TEST_F(HelpMenu, AnAssociationThatFailsIsReported)
