@@ -100,4 +100,32 @@ TEST(Program, LinesTimedLiveAreWrittenBackAndSaved)
         << "Q ends Three";
 }
 
+TEST(Program, ABoxOverThePlaybackWindowKeepsTheKeyboardWhenTheScreenBesideItIsClicked)
+{
+    Desktop desktop;
+    ASSERT_TRUE(WriteFile(desktop.path("line.mql"), OneLine));
+    desktop.start({desktop.path("line.mql")});
+    const auto clickBeside = [&](const QString& box) {
+        desktop.xdotool({"mousemove", "20", "20", "click", "1"});
+        desktop.waitForWindow(box);
+    };
+
+    // The start prompt is cleared by Esc, as it says, or by Enter; the question at the end by Enter.
+    for (const char* clearing : {"Escape", "Return"}) {
+        desktop.press({"F11"});
+        desktop.waitForWindow("Begin playback");
+        clickBeside("Begin playback");
+        desktop.press({clearing});
+        desktop.waitForWindow("Marquill playback");
+        const QImage waiting = desktop.grab();
+        desktop.press({"x"});
+        ASSERT_TRUE(WaitUntil([&] { return desktop.grab() != waiting; }));
+        desktop.press({"space", "Escape"});
+        desktop.waitForWindow("Script changed");
+        clickBeside("Script changed");
+        desktop.press({"Return"});
+        desktop.waitForWindow("line.mql");
+    }
+}
+
 } // namespace

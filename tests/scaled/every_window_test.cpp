@@ -13,17 +13,21 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 // These run on small screens at a scale of 150% to 300%, such as one of 1024 by 768 at 300%, and so on one of
 // 341 by 256 points.
@@ -37,6 +41,37 @@ bool OnScreen(const QWidget& window)
     constexpr int rounding = 1;
     const QRect screen = window.screen()->availableGeometry();
     return screen.adjusted(-rounding, -rounding, rounding, rounding).contains(window.frameGeometry());
+}
+
+/// How far the dialog stands from the middle of the window that opened it, across and down, where the screen
+/// leaves it room to be there. A dialog that the main window opens is centred on that; one opened by another
+/// dialog, on that dialog.
+QPoint OffCentre(const QWidget& dialog, const QWidget& mainWindow)
+{
+    const QWidget& owner = dialog.parentWidget() ? *dialog.parentWidget()->window() : mainWindow;
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    const QPoint off = frame.center() - owner.frameGeometry().center();
+    constexpr int rounding = 1;
+    // Pushed from the edge of the screen that it would have passed.
+    const auto pulled = [](int offBy, int from, int to, int roomFrom, int roomTo) {
+        const bool pushed =
+            (offBy > 0 && from <= roomFrom + rounding) || (offBy < 0 && to >= roomTo - rounding);
+        return pushed || std::abs(offBy) <= rounding ? 0 : offBy;
+    };
+    return {pulled(off.x(), frame.left(), frame.right(), screen.left(), screen.right()),
+            pulled(off.y(), frame.top(), frame.bottom(), screen.top(), screen.bottom())};
+}
+
+/// The place, moved only as far as it must go to lie within the room.
+QRect MovedWithin(QRect place, const QRect& room)
+{
+    const auto within = [](int at, int from, int length, int roomLength) {
+        return std::clamp(at, from, from + roomLength - length);
+    };
+    place.moveTopLeft({within(place.x(), room.x(), place.width(), room.width()),
+                       within(place.y(), room.y(), place.height(), room.height())});
+    return place;
 }
 
 /// Whether all of the control is on the screen: within each of the widgets that hold it, such as a scroll
@@ -172,11 +207,14 @@ TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QStringList misfits;
+    QStringList misplaced;
     QStringList hidden;
     QStringList clipped;
     const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
         if (!OnScreen(dialog))
             misfits << dialog.windowTitle();
+        if (const QPoint off = OffCentre(dialog, window); off != QPoint())
+            misplaced << QString("%1 off by %2, %3").arg(dialog.windowTitle()).arg(off.x()).arg(off.y());
         hidden << OutOfSight(dialog) << CutText(dialog);
         hidden << FocusOutOfSight(dialog);
         clipped << ClippedCaptions(dialog);
@@ -185,9 +223,66 @@ TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     hidden.removeDuplicates();
     clipped.removeDuplicates();
     misfits.removeDuplicates();
+    misplaced.removeDuplicates();
     EXPECT_THAT(misfits, testing::IsEmpty());
+    EXPECT_THAT(misplaced, testing::IsEmpty());
     EXPECT_THAT(hidden, testing::IsEmpty());
     EXPECT_THAT(clipped, testing::IsEmpty());
+}
+
+TEST(OnASmallScreen, TheHelpOfEveryOptionIsShownInSight)
+{
+    ShownMainWindow shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    DialogDriver dialogs;
+    QStringList explained;
+    QStringList hidden;
+    dialogs.expectDialog([&](QDialog& preferences) {
+        auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
+        for (int page = 0; page < pages.count(); ++page) {
+            pages.setCurrentIndex(page);
+            auto& help = Find<QLabel>(*pages.currentWidget(), "pnlHelp");
+            // Those explained on a right click: labels, boxes, options and frames.
+            for (QWidget* control : pages.currentWidget()->findChildren<QWidget*>()) {
+                if (!(qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control) ||
+                      qobject_cast<QLabel*>(control)) ||
+                    control == &help || !control->isVisibleTo(&preferences) || !control->isEnabled())
+                    continue;
+                help.clear();
+                // Where the user has scrolled to it.
+                BringIntoSight(*control);
+                QTest::mouseClick(control, Qt::RightButton);
+                if (help.text().isEmpty())
+                    continue;
+                explained << control->objectName();
+                if (const FittingArea* area = AreaAround(help);
+                    area ? !StartInSight(help, *area) : !InSight(help))
+                    hidden << pages.tabText(page) + ": " + control->objectName();
+            }
+        }
+        preferences.reject();
+    });
+    shown.window.findChild<QAction*>("mnuPreferences")->trigger();
+    EXPECT_GT(explained.size(), 60) << explained.join(", ").toStdString();
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+TEST(OnASmallScreen, AWarningThatADialogShowsIsInSight)
+{
+    ShownMainWindow shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    shown.window.findChild<QAction*>("mnuAutoRampShift")->trigger();
+    QWidget& ramp = *shown.window.findChild<QWidget*>("frmSaveVantacap");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ramp));
+    BringIntoSight(Find<QWidget>(ramp, "chkAutoRamp"));
+    Click(ramp, "chkAutoRamp");
+    BringIntoSight(Find<QWidget>(ramp, "cmdGrabFromWav1"));
+    Click(ramp, "cmdGrabFromWav1");
+
+    const auto& warning = Find<QLabel>(ramp, "lblWarning");
+    EXPECT_EQ(warning.text(), "Error: You are not currently timing from wav");
+    EXPECT_TRUE(InSight(warning));
+    ramp.close();
 }
 
 TEST(OnASmallScreen, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
@@ -210,6 +305,43 @@ TEST(OnASmallScreen, AWindowThatIsNoDialogFitsTheScreenWithItsCancelInSight)
     });
     window.beginWork(source);
     EXPECT_TRUE(seen);
+}
+
+TEST(OnASmallScreen, ADialogOpensWhereTheToolkitPutsItAndIsMovedOnlyOntoTheScreen)
+{
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QSize room = screen.size();
+    // The toolkit centres a dialog on the window that opens it, wherever that is.
+    QWidget owner;
+    const auto placed = [&owner](QSize size, bool fitted) {
+        std::optional<ScreenFit> fit;
+        if (fitted)
+            fit.emplace();
+        QDialog dialog(&owner);
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* content = new QWidget;
+        content->setMinimumSize(size);
+        layout->addWidget(content);
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_TRUE(OnScreen(dialog)) << size.width() << 'x' << size.height();
+        return dialog.frameGeometry();
+    };
+    for (const QRect& ownerPlace :
+         {QRect(screen.topLeft(), room / 2), QRect(screen.center(), room / 2),
+          QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, room / 2, screen)}) {
+        owner.setGeometry(ownerPlace);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+        for (const QSize fits : {room / 4, QSize(room.width() / 4, room.height() * 2 / 3), room * 2 / 3})
+            EXPECT_EQ(placed(fits, true), MovedWithin(placed(fits, false), screen))
+                << fits.width() << 'x' << fits.height();
+        // Those that have no room on the screen are fitted to it.
+        for (const QSize tooLarge : {QSize(room.width() * 2, room.height() / 4),
+                                     QSize(room.width() / 4, room.height() * 2), room * 2})
+            EXPECT_TRUE(room.expandedTo(placed(tooLarge, true).size()) == room);
+    }
 }
 
 TEST(OnASmallScreen, AWindowThatGrowsOnceShownStaysWithinTheScreen)

@@ -6,6 +6,7 @@
 #include "ui/common/frmGauge.h"
 #include "ui/common/messages.h"
 #include "ui/common/questions.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/widgets.h"
 
 #include <QBoxLayout>
@@ -52,7 +53,7 @@ frmRecord::frmRecord(QWidget* parent, Settings& settings, Devices& devices)
     connect(trigger_, &TriggerControls::viewingChanged, this, &frmRecord::showState);
     connect(&recorder_.monitor(), &LevelMonitor::levelChanged, trigger_, &TriggerControls::showLevel);
     connect(&recorder_.monitor(), &LevelMonitor::armed, this,
-            [this] { lblStatus->setText("Waiting for audio trigger..."); });
+            [this] { ShowInSight(*lblStatus, "Waiting for audio trigger..."); });
     connect(&recorder_, &Recorder::recordedFor, this,
             [this](Hundredths time) { lblStatus->setText("RECORDING " + FormatTime(time)); });
     connect(&recorder_, &Recorder::limitReached, this, [this] { EndRecord({}, true); });
@@ -119,7 +120,7 @@ void frmRecord::btnRecord_Click()
 void frmRecord::btnTriggeredRecord_Click()
 {
     applyLimit(UsualLimit);
-    lblStatus->setText("Flushing audio...");
+    ShowInSight(*lblStatus, "Flushing audio...");
     begin(recorder_.recordOnTrigger(chosenRate()));
 }
 
@@ -173,7 +174,7 @@ bool frmRecord::saveRecording()
     };
     while (const auto chosen = clsCommonDialog(this).ShowSave(settings_.LastDir, request))
         if (ConfirmOverwrite(this, chosen->FileName) && Report(this, save(chosen->FileName))) {
-            lblStatus->setText("File saved");
+            ShowInSight(*lblStatus, "File saved");
             return true;
         }
     return false;

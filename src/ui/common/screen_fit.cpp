@@ -216,8 +216,7 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
     WrapWhatIsTooWide(*content, inside - beside - ScrollBarWidth(dialog));
 }
 
-/// A window that is no dialog is not placed within the screen for it, nor is one that has grown once shown.
-/// Its place is that of its frame.
+/// Moves the window, by its frame, only as far as it must go to lie on the screen.
 void KeepOnScreen(QWidget& window)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -228,8 +227,23 @@ void KeepOnScreen(QWidget& window)
     const auto within = [](int at, int from, int room, int length) {
         return std::clamp(at, from, std::max(from, from + room - length));
     };
-    window.move(within(window.x(), screen.x(), screen.width(), frame.width()),
-                within(window.y(), screen.y(), screen.height(), frame.height()));
+    const QPoint onScreen(within(window.x(), screen.x(), screen.width(), frame.width()),
+                          within(window.y(), screen.y(), screen.height(), frame.height()));
+    if (onScreen != window.pos())
+        window.move(onScreen);
+}
+
+/// Whether the window has its place as it is shown: one that the program gave it, or the toolkit's, which
+/// centres a dialog on its owner. The desktop places the others only once they are on the screen.
+[[nodiscard]] bool PlacedAsShown(const QWidget& window)
+{
+    return qobject_cast<const QDialog*>(&window) || window.testAttribute(Qt::WA_Moved);
+}
+
+/// Whether the window is on the screen, in the place that it was given.
+[[nodiscard]] bool IsOnScreen(const QWidget& window)
+{
+    return window.windowHandle() && window.windowHandle()->isVisible();
 }
 
 void FitToScreen(QWidget& window)
@@ -253,7 +267,6 @@ void FitToScreen(QWidget& window)
             std::clamp(layout->totalHeightForWidth(fitted.width()), fitted.height(), room.height()));
     if (fitted != wanted)
         window.resize(fitted);
-    KeepOnScreen(window);
 }
 
 /// The windows that fit themselves: the main window lays out its regions within the screen, and the play
@@ -353,6 +366,19 @@ void FittingArea::bringIntoSight(const QWidget& control)
     scroll(*verticalScrollBar(), viewport()->height(), whole.y(), whole.height());
 }
 
+void BringIntoSight(const QWidget& control)
+{
+    for (QWidget* outer = control.parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
+        if (auto* area = dynamic_cast<FittingArea*>(outer))
+            return area->bringIntoSight(control);
+}
+
+void ShowInSight(QLabel& label, const QString& text)
+{
+    label.setText(text);
+    BringIntoSight(label);
+}
+
 ScreenFit::ScreenFit()
 {
     if (!dynamic_cast<ScrollingMenus*>(QApplication::style()))
@@ -362,25 +388,44 @@ ScreenFit::ScreenFit()
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::ShowToParent)
+        return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (!window || !window->isWindow())
+        return false;
+    auto* box = qobject_cast<QMessageBox*>(window);
+    switch (type) {
     // A window shown may grow with its text, and a message box sizes itself only as it is shown.
-    if (event->type() == QEvent::Resize) {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (!window || !window->isWindow() || !window->isVisible() || !window->layout() ||
-            Fits(window->size(), RoomFor(*window)))
+    case QEvent::Resize:
+        if (!window->isVisible() || !IsFitted(*window))
             return false;
-        if (auto* box = qobject_cast<QMessageBox*>(window))
-            KeepWithinScreen(*box);
+        if (window->layout() && !Fits(window->size(), RoomFor(*window))) {
+            if (box)
+                KeepWithinScreen(*box);
+            else
+                FitToScreen(*window);
+        }
+        if (IsOnScreen(*window))
+            KeepOnScreen(*window);
+        return false;
+    // Sized before it is placed, so that a dialog is centred on its owner at the size it is shown at; a
+    // window moved here would keep that place as one the user chose. A message box sets its own size, within
+    // the screen, as it is shown.
+    case QEvent::Show:
+        if (event->spontaneous())
+            return false;
+        if (box)
+            BreakWhatIsTooWide(*box);
         else if (IsFitted(*window))
             FitToScreen(*window);
         return false;
-    }
-    if (event->type() != QEvent::Show || event->spontaneous())
+    // Shown now, in the place that the toolkit or the program gave it.
+    case QEvent::ShowToParent:
+        if (IsFitted(*window) && PlacedAsShown(*window))
+            KeepOnScreen(*window);
         return false;
-    // A message box sets its own size, within the screen, as it is shown.
-    if (auto* box = qobject_cast<QMessageBox*>(watched))
-        BreakWhatIsTooWide(*box);
-    else if (auto* window = qobject_cast<QWidget*>(watched);
-             window && window->isWindow() && IsFitted(*window))
-        FitToScreen(*window);
-    return false;
+    default:
+        return false;
+    }
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QScrollArea>
 
+class QLabel;
+
 /// Shows its content at full size where the window has room for it, and otherwise in scroll bars, so that a
 /// window fits the screen at any scale and all of it can still be reached. Text that is broken into lines
 /// breaks within the width in sight, so that each line can be read without scrolling.
@@ -12,7 +14,7 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override { return widget()->sizeHint(); }
 
-    /// Scrolls so that the control, which takes the keyboard, can be seen.
+    /// Scrolls so that the control, such as the one that takes the keyboard, can be seen.
     void bringIntoSight(const QWidget& control);
 
 protected:
@@ -24,6 +26,13 @@ protected:
         return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     }
 };
+
+/// Scrolls the part of the control's window that holds it, if it is in one, so that the control can be seen:
+/// what a window shows there, such as help or a warning, is in sight once shown.
+void BringIntoSight(const QWidget& control);
+
+/// Shows the text in the label, in sight.
+void ShowInSight(QLabel& label, const QString& text);
 
 /// Keeps every window and menu of the program within the screen's available geometry, as it is shown and as
 /// it grows with its text once shown. A caption wider than the screen is broken into lines. A window whose

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/widgets.h"
 #include "ui/editing/frmUserDictionaries.h"
 #include "ui/editing/spelling_options.h"
@@ -100,9 +101,9 @@ void frmSpell::ask(const Misspelling& misspelling)
     asked_ = misspelling;
     showInEditor();
     lblProblem_->setText(asked_.doubled ? "Doubled word:" : "Not in dictionary:");
-    lblContext_->setText(
-        QString("%1<b><u>%2</u></b>%3")
-            .arg(asked_.before.toHtmlEscaped(), asked_.word.toHtmlEscaped(), asked_.after.toHtmlEscaped()));
+    ShowInSight(*lblContext_, QString("%1<b><u>%2</u></b>%3")
+                                  .arg(asked_.before.toHtmlEscaped(), asked_.word.toHtmlEscaped(),
+                                       asked_.after.toHtmlEscaped()));
     txtChangeTo_->setFocus();
     btnChangeAll_->setEnabled(!asked_.doubled);
     btnAdd_->setEnabled(!asked_.doubled);

@@ -3,6 +3,7 @@
 #include "core/playback/playback_run.h"
 #include "platform/keys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +15,17 @@ namespace {
 
 /// From the corner of a pixel to its middle, which is the point that scaling goes by.
 constexpr QPointF HalfPixel(0.5, 0.5);
+
+/// The box shown over the window that waits for an answer, such as the start prompt, if any. The window
+/// system may make the window active on a click beside the box, though only the box takes keys.
+QWidget* BoxOver(const QWidget& window)
+{
+    QWidget* box = QApplication::activeModalWidget();
+    const bool over = box && box != &window &&
+                      (box->windowModality() == Qt::ApplicationModal ||
+                       (box->parentWidget() && box->parentWidget()->window() == &window));
+    return over ? box : nullptr;
+}
 
 } // namespace
 
@@ -43,9 +55,13 @@ bool frmSubtitle::event(QEvent* event)
     }
     const bool handled = QWidget::event(event);
     // When the start prompt closes, the window is entered with the system's pointer; the run's own is set
-    // again once the window is active.
-    if (event->type() == QEvent::WindowActivate)
-        showPointer();
+    // again once the window is active. While a box is shown over it, the box keeps the keyboard.
+    if (event->type() == QEvent::WindowActivate) {
+        if (QWidget* box = BoxOver(*this))
+            box->activateWindow();
+        else
+            showPointer();
+    }
     return handled;
 }
 

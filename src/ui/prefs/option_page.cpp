@@ -1,5 +1,6 @@
 #include "ui/prefs/option_page.h"
 
+#include "ui/common/screen_fit.h"
 #include "ui/common/widgets.h"
 #include "ui/prefs/arrangement.h"
 
@@ -121,7 +122,7 @@ void OptionPage::explain(QWidget* control, const QString& help, QEvent::Type whe
 
 void OptionPage::showHelp(const QString& help)
 {
-    pnlHelp->setText(help);
+    ShowInSight(*pnlHelp, help);
 }
 
 void OptionPage::arrange(QLayout* controls)

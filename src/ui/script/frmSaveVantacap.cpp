@@ -6,6 +6,7 @@
 #include "core/script/timecode_list.h"
 #include "ui/common/fixed_field.h"
 #include "ui/common/hourglass.h"
+#include "ui/common/screen_fit.h"
 #include "ui/common/widgets.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
@@ -93,6 +94,7 @@ frmSaveVantacap::frmSaveVantacap(Workspace& workspace, WavSelectionStart wavSele
 
     chkRemoveOverlaps->setChecked(true);
     lblWarning->setTextFormat(Qt::PlainText);
+    lblWarning->setWordWrap(true);
     lblWarning->setStyleSheet("font-weight: bold");
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(cmdSave, QDialogButtonBox::AcceptRole);
@@ -167,7 +169,7 @@ void frmSaveVantacap::cmdGrabFromWav_Click(FixedField& box)
     if (const auto start = wavSelectionStart_())
         ShowTime(box, *start);
     else
-        lblWarning->setText("Error: You are not currently timing from wav");
+        ShowInSight(*lblWarning, "Error: You are not currently timing from wav");
 }
 
 void frmSaveVantacap::cmdSave_Click()
@@ -185,7 +187,7 @@ void frmSaveVantacap::cmdSave_Click()
     if (done)
         accept();
     else
-        lblWarning->setText(done.error().text);
+        ShowInSight(*lblWarning, done.error().text);
 }
 
 void frmSaveVantacap::saveTimecodes(const Ramp& ramp)
