@@ -277,6 +277,8 @@ TEST_F(EditMenu, TheMacroDialogAllowsOneWayOn)
 
 TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
 {
+    // A run that reads the clock this seldom is over in an instant, and shows no progress window.
+    devices.clock = std::make_unique<TickingClock>();
     settings.BatchReplaceList = {{"one", "1"}, {"two", "2"}};
     openThree();
     dialogs.expectDialog([](QDialog& batch) {
