@@ -49,3 +49,14 @@ Settings TestSettings()
 {
     return SetDefaults({640, 480});
 }
+
+std::vector<ReplacePair> GrowAndSwapPairs()
+{
+    std::vector<ReplacePair> pairs;
+    for (const QString letters : {"Pcdefb", "Qghija"}) {
+        for (qsizetype at = 0; at + 1 < letters.size(); ++at)
+            pairs.push_back({letters[at], QString(10, letters[at + 1]), true});
+    }
+    pairs.push_back({"ba", "ab", true});
+    return pairs;
+}

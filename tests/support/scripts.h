@@ -21,3 +21,7 @@ void Load(Script& script, std::vector<EventRow> events);
 
 /// The settings of a first start on a screen of 640 by 480.
 [[nodiscard]] Settings TestSettings();
+
+/// Batch-replace pairs that grow "PPPPPQQQQQ" tenfold a letter at a time, to 500,000 b and then 500,000 a,
+/// and then swap each a through every b: some 250,000,000,000 replacements, hours of work.
+[[nodiscard]] std::vector<ReplacePair> GrowAndSwapPairs();

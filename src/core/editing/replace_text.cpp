@@ -34,10 +34,12 @@ qsizetype RepeatingEnd(QStringView text, qsizetype period)
     return length;
 }
 
+} // namespace
+
 /// Replaces the first occurrence until none is left, reading the text once from left to right. What has been
 /// read holds no occurrence, so the next one ends at the first character read that completes it; its
 /// replacement is read next.
-class Settling {
+class ReplacingUntilGone::Settling {
 public:
     Settling(const QString& text, const ReplacePair& pair, qsizetype longest)
         : find_(pair.Find),
@@ -50,17 +52,34 @@ public:
         read_.reserve(text.size());
     }
 
-    /// Nothing when the text grows too long.
-    std::optional<qint64> run()
+    /// True once the text has settled or grown too long.
+    bool advance(const TimeUp& timeUp)
     {
-        while (!unread_.empty()) {
-            if (readToOccurrence() && !replace())
-                return std::nullopt;
-        }
-        return count_;
+        do {
+            if (readToOccurrence() && !replace()) {
+                tooLong_ = true;
+                return true;
+            }
+        } while (!unread_.empty() && !timeUp());
+        return unread_.empty();
     }
 
-    [[nodiscard]] const QString& result() const { return read_; }
+    /// What is read of the text as it was: what is read of the replacements cannot be known ahead.
+    [[nodiscard]] double done() const
+    {
+        if (originalRead_)
+            return 1;
+        const Piece& original = unread_.front();
+        return static_cast<double>(original.at) / static_cast<double>(original.text.size());
+    }
+
+    /// Nothing when the text grew too long.
+    [[nodiscard]] std::optional<qint64> count() const
+    {
+        return tooLong_ ? std::nullopt : std::optional(count_);
+    }
+
+    [[nodiscard]] QString& result() { return read_; }
 
 private:
     struct Piece {
@@ -93,8 +112,11 @@ private:
             piece.at = end;
             found = next >= 0;
         }
-        if (piece.at == piece.text.size())
+        if (piece.at == piece.text.size()) {
+            // The text as it was lies under every replacement.
+            originalRead_ = originalRead_ || unread_.size() == 1;
             unread_.pop_back();
+        }
         return found;
     }
 
@@ -151,17 +173,17 @@ private:
                read_.endsWith(find.first(find.size() - read), sensitivity_);
     }
 
-    const QString& find_;
-    const QString& replacement_;
+    QString find_;
+    QString replacement_;
     Qt::CaseSensitivity sensitivity_;
     qsizetype longest_;
     qint64 count_ = 0;
     qint64 length_;
+    bool tooLong_ = false;
+    bool originalRead_ = false;
     QString read_;
     std::vector<Piece> unread_; ///< The last is read first.
 };
-
-} // namespace
 
 int ReplaceOnce(QString& text, const ReplacePair& pair, qsizetype longest)
 {
@@ -188,23 +210,49 @@ int ReplaceOnce(QString& text, const ReplacePair& pair, qsizetype longest)
     return static_cast<int>(count);
 }
 
-std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair, qsizetype longest)
+ReplacingUntilGone::ReplacingUntilGone(const QString& text, const ReplacePair& pair, qsizetype longest)
+    : text_(text)
 {
     if (!Occurs(text, pair))
-        return 0;
+        return;
     // Replacing the first occurrence again would never end. The text holds an occurrence, so where none is
     // replaced the text would have grown too long.
     if (pair.WholeField || Occurs(pair.Replace, pair)) {
-        const int count = ReplaceOnce(text, pair, longest);
-        return count > 0 ? std::optional<qint64>(count) : std::nullopt;
+        const int count = ReplaceOnce(text_, pair, longest);
+        count_ = count > 0 ? std::optional<qint64>(count) : std::nullopt;
+        return;
     }
     // A pair no longer than its search text settles: a shorter one shortens the text, and one of the same
     // length puts it earlier in the order that ranks the replacement's character first at the first place
     // where the two differ, and a length has finitely many texts. A longer one grows the text with each
     // replacement, so one that never settles passes any bound.
-    Settling settling(text, pair, longest);
-    const auto count = settling.run();
-    if (count)
-        text = settling.result();
-    return count;
+    settling_ = std::make_unique<Settling>(text, pair, longest);
+}
+
+ReplacingUntilGone::~ReplacingUntilGone() = default;
+
+bool ReplacingUntilGone::advance(const TimeUp& timeUp)
+{
+    if (!settling_)
+        return true;
+    if (!settling_->advance(timeUp))
+        return false;
+    count_ = settling_->count();
+    if (count_)
+        text_ = std::move(settling_->result());
+    settling_.reset();
+    return true;
+}
+
+double ReplacingUntilGone::done() const
+{
+    return settling_ ? settling_->done() : 1;
+}
+
+std::optional<qint64> ReplaceUntilGone(QString& text, const ReplacePair& pair, qsizetype longest)
+{
+    ReplacingUntilGone replacing(text, pair, longest);
+    replacing.advance(Never);
+    text = replacing.text();
+    return replacing.count();
 }

@@ -2,6 +2,7 @@
 
 #include "core/editing/batch_replace.h"
 #include "core/editing/replace_text.h"
+#include "ui/common/frmStoppableGauge.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/messages.h"
 #include "ui/grid/edit_panel.h"
@@ -31,8 +32,11 @@ QString Report(const BatchReplaced& replaced)
 
 void RunBatchReplace(Workspace& workspace)
 {
-    const BatchReplaced replaced =
-        WhileBusy([&] { return ApplyBatchReplace(workspace.script, workspace.settings.BatchReplaceList); });
+    BatchReplacing run(workspace.script, workspace.settings.BatchReplaceList);
+    if (!frmStoppableGauge::Run(&workspace.window, "Batch Replace", "Replacing...", run,
+                                *workspace.devices.clock))
+        return;
+    const BatchReplaced replaced = WhileBusy([&] { return run.finish(workspace.script); });
     if (replaced.replacements > 0)
         workspace.panel.LoadEditFields();
     if (const QString report = Report(replaced); !report.isEmpty())

@@ -8,6 +8,17 @@
 
 using testing::ElementsAre;
 
+namespace {
+
+/// Does the work in slices as short as they can be.
+void InShortestSlices(SlicedWork& work)
+{
+    while (!work.advance([] { return true; }))
+        continue;
+}
+
+} // namespace
+
 TEST(FindNextRow, LooksOnlyBelowAndWithinItsScope)
 {
     Script script;
@@ -119,6 +130,12 @@ TEST(BatchReplace, ReplacesTheFirstOccurrenceUntilNoneIsLeft)
         QString text = each.before;
         EXPECT_EQ(ReplaceUntilGone(text, each.pair, each.longest), each.count) << each.before.toStdString();
         EXPECT_EQ(text, each.after) << each.before.toStdString();
+
+        // The same in the shortest slices.
+        ReplacingUntilGone sliced(each.before, each.pair, each.longest);
+        InShortestSlices(sliced);
+        EXPECT_EQ(sliced.count(), each.count) << each.before.toStdString();
+        EXPECT_EQ(sliced.text(), each.after) << each.before.toStdString();
     }
 }
 
@@ -230,6 +247,48 @@ TEST(BatchReplace, LeavesEachRowAsItWasBeforeAPairThatDoesNotSettleAndSaysOnHowM
 
     script.undo();
     EXPECT_THAT(Cells(script, Column::Text), ElementsAre("abb", "x abb", "none"));
+}
+
+TEST(BatchReplace, ASlicedRunChangesTheScriptOnlyOnceItIsPutIn)
+{
+    Script script;
+    script.setUndoEnabled(true);
+    Load(script, {Dialogue(0, 1, "Wait  ."), Dialogue(0, 1, "PPPPPQQQQQ"), Dialogue(0, 1, "abb")});
+    const std::vector<EventRow> before = script.events();
+    const std::vector<ReplacePair> pairs = GrowAndSwapPairs();
+
+    // Each slice ends soon, even within the one row that would take hours, and the run comes on.
+    auto dropped = std::make_unique<BatchReplacing>(script, pairs);
+    double done = 0;
+    for (int slice = 0; slice < 100'000; ++slice) {
+        ASSERT_FALSE(dropped->advance([] { return true; }));
+        EXPECT_GE(dropped->done(), done);
+        done = dropped->done();
+    }
+    EXPECT_GT(done, 1.0 / 3);
+    EXPECT_LT(done, 2.0 / 3);
+    dropped.reset();
+    EXPECT_EQ(script.events(), before);
+    EXPECT_FALSE(script.ScriptChanged());
+    EXPECT_EQ(script.history().nextUndo(), nullptr);
+
+    // What a run that ends comes to does not depend on its slices.
+    const std::vector<ReplacePair> settling = {{" .", "."}, {"ab", "bbaa"}, {"  ", " "}, {"ba", "ab"}};
+    BatchReplacing sliced(script, settling);
+    InShortestSlices(sliced);
+    const BatchReplaced replaced = sliced.finish(script);
+    const std::vector<EventRow> slicedRows = script.events();
+    script.undo();
+    EXPECT_EQ(script.events(), before);
+    EXPECT_EQ(script.history().nextUndo(), nullptr);
+
+    const BatchReplaced atOnce = ApplyBatchReplace(script, settling);
+    EXPECT_EQ(script.events(), slicedRows);
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Wait.", "PPPPPQQQQQ", "abb"));
+    EXPECT_EQ(replaced.replacements, atOnce.replacements);
+    ASSERT_EQ(replaced.unsettled.size(), 1);
+    EXPECT_EQ(replaced.unsettled[0].pair, settling[1]);
+    EXPECT_EQ(replaced.unsettled[0].rows, atOnce.unsettled[0].rows);
 }
 
 TEST(BatchReplace, ChecksAndListsPairs)

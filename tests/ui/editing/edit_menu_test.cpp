@@ -2,13 +2,17 @@
 #include "platform/spelling.h"
 #include "support/editor.h"
 #include "support/sandbox.h"
+#include "support/stepped_clock.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 
 #include <functional>
@@ -273,6 +277,8 @@ TEST_F(EditMenu, TheMacroDialogAllowsOneWayOn)
 
 TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
 {
+    // A run that reads the clock this seldom is over in an instant, and shows no progress window.
+    devices.clock = std::make_unique<TickingClock>();
     settings.BatchReplaceList = {{"one", "1"}, {"two", "2"}};
     openThree();
     dialogs.expectDialog([](QDialog& batch) {
@@ -296,7 +302,9 @@ TEST_F(EditMenu, BatchReplaceRunsThePairsAsEdited)
 
 TEST_F(EditMenu, BatchReplaceNamesAPairThatDidNotSettleAndTheRowsItLeft)
 {
-    // As "ab" to "bbaa" on "abb", with a "%1" that the report shows as typed.
+    // As "ab" to "bbaa" on "abb", with a "%1" that the report shows as typed. The clock stands still, so
+    // that growing the rows to the bound, long as it takes, shows no progress window.
+    devices.clock = std::make_unique<SteppedClock>();
     settings.BatchReplaceList = {{"x%1", "%1%1xx"}, {"..", ". ."}};
     open({Dialogue(0, 100, "x%1%1"), Dialogue(100, 200, "Wait..."), Dialogue(200, 300, "x%1%1...")});
     dialogs.expectMessage(
@@ -304,6 +312,56 @@ TEST_F(EditMenu, BatchReplaceNamesAPairThatDidNotSettleAndTheRowsItLeft)
         "than 1,000,000 characters, so it was not applied to 2 rows.");
     choose("mnuBatchReplace");
     EXPECT_EQ(texts(), "x%1%1|Wait. . .|x%1%1. . .");
+}
+
+TEST_F(EditMenu, ALongBatchReplaceShowsItsProgressAndIsStoppedWithEveryRowAsItWas)
+{
+    devices.clock = std::make_unique<TickingClock>();
+    settings.BatchReplaceList = GrowAndSwapPairs();
+    open({Dialogue(0, 100, "two"), Dialogue(100, 200, "PPPPPQQQQQ"), Dialogue(200, 300, "PQ")});
+    const struct {
+        const char* way;
+        std::function<void(QDialog&)> stop;
+    } ways[] = {
+        {"Esc", [](QDialog&) { Press(Qt::Key_Escape); }},
+        {"Cancel", [](QDialog& gauge) { Click(gauge, "btnCancel"); }},
+        {"closing", [](QDialog& gauge) { gauge.close(); }},
+    };
+    for (const auto& [way, stop] : ways) {
+        SCOPED_TRACE(way);
+        dialogs.expectDialog([&stop](QDialog& gauge) {
+            EXPECT_EQ(gauge.objectName(), "frmStoppableGauge");
+            EXPECT_EQ(Find<QLabel>(gauge, "Label1").text(), "Replacing...");
+            EXPECT_GT(Find<QProgressBar>(gauge, "Gauge1").value(), 0);
+            ASSERT_TRUE(QTest::qWaitFor([] { return Focused() == "btnCancel"; }));
+            stop(gauge);
+        });
+        choose("mnuBatchReplace");
+        EXPECT_EQ(texts(), "two|PPPPPQQQQQ|PQ");
+        EXPECT_FALSE(script.ScriptChanged());
+        EXPECT_FALSE(control<QAction>("mnuUndo").isEnabled());
+    }
+}
+
+TEST_F(EditMenu, ALongBatchReplaceThatRunsToItsEndIsOneStep)
+{
+    devices.clock = std::make_unique<TickingClock>();
+    settings.BatchReplaceList = {{" .", "."}};
+    open(std::vector<EventRow>(1000, Dialogue(0, 100, "Wait .")));
+    dialogs.expectDialog([](QDialog& gauge) {
+        QEventLoop untilDone;
+        QObject::connect(&gauge, &QDialog::finished, &untilDone, &QEventLoop::quit);
+        untilDone.exec();
+        EXPECT_EQ(gauge.result(), QDialog::Accepted);
+    });
+    dialogs.expectMessage("Batch Replace: 1000 replacements made");
+    choose("mnuBatchReplace");
+    EXPECT_EQ(texts(), QStringList(1000, "Wait.").join(u'|'));
+    EXPECT_TRUE(script.ScriptChanged());
+
+    choose("mnuUndo");
+    EXPECT_EQ(texts(), QStringList(1000, "Wait .").join(u'|'));
+    EXPECT_FALSE(control<QAction>("mnuUndo").isEnabled());
 }
 
 TEST_F(EditMenu, SpellingIsCheckedWithAShippedDictionary)
