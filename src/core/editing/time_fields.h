@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/editing/field.h"
+#include "platform/result.h"
 
 struct Settings;
 
-/// What the three time fields hold. Typing changes one of them; the functions below bring the others in line,
-/// and never give a time that an event may not have.
+/// What the three time fields hold. Typing changes one of them; the functions below bring the others in line.
+/// Their times may be any that a script can hold; the functions never cut one to fit.
 struct TimeFields {
     Hundredths start = 0;
     Hundredths end = 0;
@@ -14,11 +15,24 @@ struct TimeFields {
     bool operator==(const TimeFields&) const = default;
 };
 
-/// On coming to a field: offers an End where the one shown is of no use.
-[[nodiscard]] TimeFields OfferEnd(TimeFields times, Field field, const Settings& settings);
+/// Whether a script can hold this time.
+[[nodiscard]] constexpr bool IsHeldTime(qint64 time)
+{
+    return time >= 0 && time <= LatestScriptTime;
+}
 
-/// The plus and minus keys. A step that would cross a limit is not taken.
-[[nodiscard]] TimeFields StepTime(TimeFields times, Field field, int step, const Settings& settings);
+/// On coming to a field: offers an End where the one shown is of no use. `kept` is the one of the End and the
+/// duration that the user gave, and that the other follows: a duration given is kept.
+[[nodiscard]] TimeFields OfferEnd(TimeFields times, Field field, Field kept, const Settings& settings);
 
-/// On Enter in a field: the End comes after the Start, and the duration is their difference.
+/// The plus and minus keys. A moved Start keeps `kept`, the End or the duration. A step that would cross a
+/// limit, or give a time that a script cannot hold, is not taken.
+[[nodiscard]] TimeFields StepTime(TimeFields times, Field field, int step, Field kept,
+                                  const Settings& settings);
+
+/// On Enter in a field: the End comes after the Start, and the duration is their difference. The End may
+/// then lie past what a script can hold, which `CheckHeld` refuses.
 [[nodiscard]] TimeFields SettleTimes(TimeFields times, Field field, const Settings& settings);
+
+/// Refuses the times that an entry would give a row where a script cannot hold them, naming the row.
+[[nodiscard]] Result<void> CheckHeld(const EventRow& entered, int row);

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar DigitPlace = u'#';
@@ -17,6 +19,26 @@ QStringList NumbersIn(const QString& text)
 QString Zeros(QString pattern)
 {
     return pattern.replace(DigitPlace, u'0');
+}
+
+/// Whether each "#" of the pattern is a digit of the text, and its other characters are the text's own.
+bool Fits(QStringView text, QStringView pattern)
+{
+    return std::ranges::equal(text, pattern, [](QChar character, QChar place) {
+        return place == DigitPlace ? character.isDigit() : character == place;
+    });
+}
+
+/// The form that the text keeps: the pattern, grown by what the text shows before it, a sign or more digits
+/// of its first number, such as the tens of hours of a time.
+QString FormOf(const QString& text, const QString& pattern)
+{
+    static const QRegularExpression signAndDigits(QRegularExpression::anchoredPattern("-?[0-9]*"));
+    const qsizetype grown = text.size() - pattern.size();
+    if (grown <= 0 || !pattern.startsWith(DigitPlace) || !Fits(QStringView(text).sliced(grown), pattern) ||
+        !signAndDigits.match(QStringView(text).first(grown)).hasMatch())
+        return pattern;
+    return QString(text.first(grown)).replace(QRegularExpression("[0-9]"), QString(DigitPlace)) + pattern;
 }
 
 /// The text's numbers in the pattern's places: whole numbers from the right, a fraction from the left.
@@ -125,20 +147,26 @@ int FixedField::caret() const
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
+QString FixedField::form() const
+{
+    return FormOf(text(), pattern_);
+}
+
 void FixedField::type(QStringView characters)
 {
     for (const QChar character : characters) {
-        const auto place = static_cast<int>(pattern_.indexOf(DigitPlace, caret()));
+        const QString form = this->form();
+        const auto place = static_cast<int>(form.indexOf(DigitPlace, caret()));
         if (place < 0 || character < u'0' || character > u'9')
             continue;
-        const auto following = static_cast<int>(pattern_.indexOf(DigitPlace, place + 1));
+        const auto following = static_cast<int>(form.indexOf(DigitPlace, place + 1));
         overwrite(place, character, following < 0 ? place + 1 : following);
     }
 }
 
 void FixedField::zeroPrevious()
 {
-    const auto place = static_cast<int>(pattern_.left(caret()).lastIndexOf(DigitPlace));
+    const auto place = static_cast<int>(form().left(caret()).lastIndexOf(DigitPlace));
     if (place >= 0)
         overwrite(place, u'0', place);
 }
@@ -152,7 +180,7 @@ void FixedField::pasteWhole()
 
 void FixedField::overwrite(int place, QChar digit, int newCaret)
 {
-    edit(Conformed(text(), pattern_).replace(place, 1, digit), newCaret);
+    edit(Conformed(text(), form()).replace(place, 1, digit), newCaret);
 }
 
 void FixedField::edit(const QString& newText, int newCaret)

@@ -7,7 +7,9 @@ inline constexpr QLatin1StringView DurationPattern("##:##.##");
 
 /// A box whose text keeps one form: each "#" of the pattern is a digit, and the rest stands still. A digit
 /// overwrites the next place and Backspace zeroes the one before; nothing else that the user does can break
-/// the form. It starts as zeros. setText shows any text, and the first edit brings that into the form.
+/// the form. It starts as zeros. setText shows any text, and the first edit brings that into the form. A text
+/// that shows a sign or more digits before the pattern, such as a time of ten hours or more, keeps them: they
+/// are part of its form.
 class FixedField : public QLineEdit {
     Q_OBJECT
 
@@ -29,6 +31,7 @@ protected:
 
 private:
     [[nodiscard]] int caret() const;
+    [[nodiscard]] QString form() const;
     void type(QStringView characters);
     void zeroPrevious();
     void pasteWhole();

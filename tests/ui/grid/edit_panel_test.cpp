@@ -260,17 +260,27 @@ TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
     }
     EXPECT_FALSE(script.ScriptChanged());
 
-    // Nor does it offer or step from a time that it cannot show.
+    // A time of ten hours or more steps as any other, with all its hours.
     panel().moveToRow(2);
     panel().focusField(Field::Start);
     Press(Qt::Key_Plus);
-    EXPECT_EQ(box("mskStart").text(), "10:00:05.00");
-    EXPECT_EQ(box("mskEnd").text(), "10:00:07.00");
+    EXPECT_EQ(box("mskStart").text(), "10:00:05.01");
+    EXPECT_EQ(box("mskDur").text(), "00:01.99");
+
+    // Nor does it offer or step from a time that it cannot show in its own form.
+    EventRow spelled = Dialogue(0, 0, "spelled");
+    spelled.Start = TimeCell::fromText(u"0:00:5.00");
+    spelled.End = TimeCell::fromText(u"0:00:07.00");
+    Load(script, {spelled});
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(box("mskStart").text(), "0:00:5.00");
+    EXPECT_EQ(box("mskEnd").text(), "0:00:07.00");
     panel().focusField(Field::Name);
     enter("Ann");
-    late.Name = "Ann";
-    EXPECT_EQ(script.row(2), late);
-    EXPECT_EQ(Cells(script, Column::Dur).value(2), "00:02.00");
+    spelled.Name = "Ann";
+    EXPECT_EQ(script.row(0), spelled);
+    EXPECT_EQ(Cells(script, Column::Dur).value(0), "00:02.00");
 
     // A time typed into one field goes in with the time that the other cannot show, as the row holds it.
     const struct {
