@@ -242,6 +242,198 @@ TEST_F(EditPanelTest, EveryTimeTypedGoesIntoEachSelectedRow)
     }
 }
 
+TEST_F(EditPanelTest, WhatIsTypedOrSteppedGoesIntoEachRowAsThatRowHoldsIt)
+{
+    constexpr Hundredths late = 10 * OneHour;
+    constexpr Hundredths later = 123 * OneHour + 45 * OneMinute;
+    const std::vector rows = {Dialogue(100, 200, "a"),
+                              Dialogue(300, 450, "b"),
+                              Dialogue(500, 800, "c"),
+                              Dialogue(late + 555, late + 747, "d"),
+                              Dialogue(later + 678, later + 800, "e"),
+                              Dialogue(2000, late, "f")};
+    // What the user does in a field: digits typed over all of it, or a step of plus or minus.
+    struct Action {
+        Field field;
+        const char* digits = nullptr;
+        int step = 0;
+    };
+    using Times = std::pair<Hundredths, Hundredths>;
+    const struct {
+        const char* what;
+        std::vector<Action> actions;
+        /// What a row of these times becomes, alone or as one of several.
+        std::function<Times(Hundredths start, Hundredths end, bool several)> entered;
+    } cases[] = {
+        {"a Start typed",
+         {{Field::Start, "0000101"}},
+         [](Hundredths start, Hundredths end, bool several) {
+             return several ? Times{101, 101 + end - start} : Times{101, end};
+         }},
+        {"a Start stepped",
+         {{Field::Start, nullptr, 1}},
+         [](Hundredths start, Hundredths end, bool several) {
+             return several ? Times{101, 101 + end - start} : Times{101, end};
+         }},
+        {"an End typed",
+         {{Field::End, "0000600"}},
+         [](Hundredths start, Hundredths, bool several) {
+             return Times{start, several ? std::max(600, start + 50) : 600};
+         }},
+        {"an End stepped",
+         {{Field::End, nullptr, -1}},
+         [](Hundredths start, Hundredths, bool several) {
+             return Times{start, several ? std::max(199, start + 50) : 199};
+         }},
+        {"a duration typed",
+         {{Field::Dur, "000500"}},
+         [](Hundredths start, Hundredths, bool) {
+             return Times{start, start + 500};
+         }},
+        {"a duration stepped",
+         {{Field::Dur, nullptr, 1}},
+         [](Hundredths start, Hundredths, bool) {
+             return Times{start, start + 101};
+         }},
+        {"a Start and an End typed",
+         {{Field::Start, "0000200"}, {Field::End, "0000600"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 600};
+         }},
+        {"a duration typed, then a Start",
+         {{Field::Dur, "000500"}, {Field::Start, "0000200"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 700};
+         }},
+        {"a Start stepped, then a duration",
+         {{Field::Start, nullptr, 1}, {Field::Dur, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 201};
+         }},
+        {"a duration stepped, then a Start",
+         {{Field::Dur, nullptr, 1}, {Field::Start, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 202};
+         }},
+        {"an End stepped, then a Start typed",
+         {{Field::End, nullptr, 1}, {Field::Start, "0000150"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{150, 201};
+         }},
+        {"a Start stepped, then an End",
+         {{Field::Start, nullptr, 1}, {Field::End, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 201};
+         }},
+    };
+    // Enter in the field used last, and a command.
+    const std::function<void()> keys[] = {
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, [] { Press(Qt::Key_F3); }};
+    open();
+    for (const int last : {0, 1, 5}) {
+        for (const auto& key : keys) {
+            for (const auto& test : cases) {
+                Load(script, rows);
+                script.select({0, last});
+                for (const Action& action : test.actions) {
+                    panel().focusField(action.field);
+                    if (action.digits) {
+                        Press(Qt::Key_Home);
+                        Type(action.digits);
+                    } else {
+                        Press(action.step > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier);
+                    }
+                }
+                key();
+                std::vector<EventRow> expected = rows;
+                for (int row = 0; row <= last; ++row) {
+                    const auto [start, end] =
+                        test.entered(rows[row].Start.value(), rows[row].End.value(), last > 0);
+                    expected[row].Start = start;
+                    expected[row].End = end;
+                }
+                EXPECT_EQ(script.events(), expected) << test.what << " on " << last + 1 << " rows";
+            }
+        }
+    }
+}
+
+TEST_F(EditPanelTest, ATypedDurationOutlastsTheEndThatTheStartOffers)
+{
+    open();
+    for (const int last : {0, 2}) {
+        for (const EventRow& row : {Dialogue(1000, 1000, "zero"), Dialogue(1000, 900, "reversed")}) {
+            Load(script, {row, row, row});
+            script.select({0, last});
+            panel().focusField(Field::Dur);
+            Press(Qt::Key_Home);
+            Type("000500");
+            panel().focusField(Field::Start);
+            EXPECT_EQ(box("mskEnd").text(), "0:00:15.00");
+            EXPECT_EQ(box("mskDur").text(), "00:05.00");
+            Press(Qt::Key_Home);
+            Type("0002000");
+            Press(Qt::Key_F3);
+            for (int entered = 0; entered <= last; ++entered)
+                EXPECT_EQ(script.row(entered), Dialogue(2000, 2500, row.Text))
+                    << row.Text.toStdString() << " " << last;
+        }
+    }
+}
+
+TEST_F(EditPanelTest, TimesPastNineHoursAreEnteredWholeAndThoseNoScriptHoldsAreRefused)
+{
+    constexpr Hundredths late = 10 * OneHour;
+    open();
+    // A duration that takes the End past 9:59:59.99, on one row and on several.
+    Load(script, {Dialogue(late - 1000, late - 900), Dialogue(late - 1, late + 100),
+                  Dialogue(late - 200, late - 100)});
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("001500");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(0), Dialogue(late - 1000, late + 500));
+    EXPECT_EQ(box("mskEnd").text(), "10:00:05.00");
+
+    script.select({1, 2});
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("000500");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(1), Dialogue(late - 1, late + 499));
+    EXPECT_EQ(script.row(2), Dialogue(late - 200, late + 300));
+
+    // A Start typed into several rows keeps each one's length, however long.
+    Load(script, {Dialogue(100, 200), Dialogue(2000, late)});
+    script.select({0, 1});
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Home);
+    Type("0003000");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(1), Dialogue(3000, late + 1000));
+
+    // One that would take a row past what a script holds is said so, and nothing is entered.
+    const std::vector last = {Dialogue(LatestScriptTime - 300, LatestScriptTime - 250), Dialogue(100, 900)};
+    Load(script, last);
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("000500");
+    dialogs.expectMessage("This would give row 1 a time past 999:59:59.99");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.events(), last);
+    EXPECT_EQ(box("mskDur").text(), "00:05.00");
+    EXPECT_EQ(window->focusWidget()->objectName(), "mskDur");
+
+    Load(script, last);
+    script.select({0, 1});
+    panel().focusField(Field::Start);
+    box("mskStart").setText("999:59:59.00");
+    dialogs.expectMessage("This would give row 2 a time past 999:59:59.99");
+    choose("mnuFindNext");
+    EXPECT_EQ(script.events(), last);
+    EXPECT_FALSE(script.ScriptChanged());
+}
+
 TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
 {
     EventRow late = Dialogue(0, 0, "late");
