@@ -3,13 +3,13 @@
 #include "core/document/script.h"
 #include "core/settings/settings.h"
 
-// The times that are offered for a row that has none.
+// The times that are offered for a row that has none, as late as a script can hold.
 
 /// The usual interval after the End of the row above; without one, the first start time.
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const EventRow* above, const Settings& settings)
 {
-    return ClampTime(above ? qint64{above->End.value()} + settings.DefEventInterval
-                           : settings.InitialStartTime);
+    return HeldTime(above ? qint64{above->End.value()} + settings.DefEventInterval
+                          : settings.InitialStartTime);
 }
 
 [[nodiscard]] inline Hundredths GetDefaultStartTime(const Script& script, const Settings& settings, int row)
@@ -19,5 +19,5 @@
 
 [[nodiscard]] inline Hundredths GetDefaultEndTime(const Settings& settings, Hundredths start)
 {
-    return ClampTime(qint64{start} + settings.DefEventDur);
+    return HeldTime(qint64{start} + settings.DefEventDur);
 }

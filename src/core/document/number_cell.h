@@ -69,6 +69,19 @@ using TimeCell = NumberCell<TimeForm>;
 
 /// The latest time that a script may give, read with all its hours.
 inline constexpr Hundredths LatestScriptTime = 1000 * OneHour - 1;
+
+/// Whether a script can hold this time.
+[[nodiscard]] constexpr bool IsHeldTime(qint64 time)
+{
+    return time >= 0 && time <= LatestScriptTime;
+}
+
+/// The nearest time that a script can hold.
+[[nodiscard]] constexpr Hundredths HeldTime(qint64 time)
+{
+    return static_cast<Hundredths>(std::clamp<qint64>(time, 0, LatestScriptTime));
+}
+
 using MarginCell = NumberCell<MarginForm>;
 
 inline constexpr int MaxMargin = 9999;

@@ -15,12 +15,6 @@ struct TimeFields {
     bool operator==(const TimeFields&) const = default;
 };
 
-/// Whether a script can hold this time.
-[[nodiscard]] constexpr bool IsHeldTime(qint64 time)
-{
-    return time >= 0 && time <= LatestScriptTime;
-}
-
 /// On coming to a field: offers an End where the one shown is of no use. `kept` is the one of the End and the
 /// duration that the user gave, and that the other follows: a duration given is kept.
 [[nodiscard]] TimeFields OfferEnd(TimeFields times, Field field, Field kept, const Settings& settings);

@@ -412,6 +412,11 @@ TEST_F(EditPanelTest, TimesPastNineHoursAreEnteredWholeAndThoseNoScriptHoldsAreR
     Press(Qt::Key_Return);
     EXPECT_EQ(script.row(1), Dialogue(3000, late + 1000));
 
+    // A new event is offered times after such a row.
+    panel().moveToRow(2);
+    EXPECT_EQ(box("mskStart").text(), "10:00:11.00");
+    EXPECT_EQ(box("mskEnd").text(), "10:00:13.00");
+
     // One that would take a row past what a script holds is said so, and nothing is entered.
     const std::vector last = {Dialogue(LatestScriptTime - 300, LatestScriptTime - 250), Dialogue(100, 900)};
     Load(script, last);
