@@ -102,10 +102,18 @@ FixedField::FixedField(const QString& pattern, QWidget* parent)
     setCursorPosition(0);
 }
 
+void FixedField::fitWidest(const QString& widest)
+{
+    widest_ = widest;
+    updateGeometry();
+}
+
 QSize FixedField::sizeHint() const
 {
     constexpr int frameAndCaret = 12;
-    return {fontMetrics().horizontalAdvance(Zeros(pattern_)) + frameAndCaret, QLineEdit::sizeHint().height()};
+    const int text =
+        std::max(fontMetrics().horizontalAdvance(Zeros(pattern_)), fontMetrics().horizontalAdvance(widest_));
+    return {text + frameAndCaret, QLineEdit::sizeHint().height()};
 }
 
 bool FixedField::event(QEvent* event)

@@ -16,6 +16,9 @@ class FixedField : public QLineEdit {
 public:
     explicit FixedField(const QString& pattern, QWidget* parent = nullptr);
 
+    /// Makes the box wide enough for this text as well as for the pattern.
+    void fitWidest(const QString& widest);
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -39,4 +42,5 @@ private:
     void edit(const QString& newText, int newCaret);
 
     QString pattern_;
+    QString widest_;
 };

@@ -80,6 +80,8 @@ EventForm::EventForm(const Settings& settings)
     frames_->addWidget(layOutFields());
     orderTabs();
 
+    for (const Field field : {Field::Start, Field::End})
+        fixedField(field).fitWidest(TimeCell(LatestScriptTime).text());
     for (const auto& fields : {timeFields_, marginFields_}) {
         for (FixedField* field : fields)
             connect(field, &QLineEdit::textChanged, this, &EventForm::changed);
