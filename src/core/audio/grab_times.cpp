@@ -8,9 +8,10 @@ Result<GrabbedTimes> TimesOfSelection(WavSpan selection, Hundredths offset, cons
 {
     const qint64 start = qint64{selection.start} + offset;
     const qint64 duration = selection.end < selection.start ? settings.MinDuration : selection.duration();
-    if (start + duration > MaxTime)
-        return Fail("With this offset the times would pass " + FormatTime(MaxTime), "Grab Times");
-    return GrabbedTimes{ClampTime(start), ClampTime(start + duration)};
+    if (start + duration > LatestScriptTime)
+        return Fail("With this offset the times would pass " + TimeForm::format(LatestScriptTime),
+                    "Grab Times");
+    return GrabbedTimes{HeldTime(start), HeldTime(start + duration)};
 }
 
 EventRow WithGrabbedTimes(EventRow event, const EventRow& stored, GrabbedTimes times)

@@ -113,10 +113,18 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     EXPECT_EQ(script.selection(), (RowRange{0, 1}));
     EXPECT_EQ(script.history().nextUndo()->Desc, "Multiple Grab Times");
 
+    // With a WAV that starts late on the tape, the times go on past ten hours, up to what a script holds.
     typeOffset("9595900");
-    dialogs.expectMessage("would pass 9:59:59.99");
     Click(*window, "btnWavGrab");
-    EXPECT_EQ(script.row(0).End, 350);
+    EXPECT_EQ(script.row(0), Dialogue(10 * OneHour + 100, 10 * OneHour + 300, R"({\k80}a{\k120}b)"));
+    auto& offset = control<QLineEdit>("mskWavOffset");
+    offset.setText("999:59:59.00");
+    offset.setFocus();
+    offset.end(false);
+    Press(Qt::Key_Backspace);
+    dialogs.expectMessage("would pass 999:59:59.99");
+    Click(*window, "btnWavGrab");
+    EXPECT_EQ(script.row(0).End, 10 * OneHour + 300);
 }
 
 TEST_F(WavTimingTest, WhilePlayRunsNothingIsSelectedOrGrabbed)
