@@ -21,11 +21,16 @@ QString Zeros(QString pattern)
     return pattern.replace(DigitPlace, u'0');
 }
 
+bool IsDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
 /// Whether each "#" of the pattern is a digit of the text, and its other characters are the text's own.
 bool Fits(QStringView text, QStringView pattern)
 {
     return std::ranges::equal(text, pattern, [](QChar character, QChar place) {
-        return place == DigitPlace ? character.isDigit() : character == place;
+        return place == DigitPlace ? IsDigit(character) : character == place;
     });
 }
 
@@ -33,12 +38,15 @@ bool Fits(QStringView text, QStringView pattern)
 /// of its first number, such as the tens of hours of a time.
 QString FormOf(const QString& text, const QString& pattern)
 {
-    static const QRegularExpression signAndDigits(QRegularExpression::anchoredPattern("-?[0-9]*"));
     const qsizetype grown = text.size() - pattern.size();
-    if (grown <= 0 || !pattern.startsWith(DigitPlace) || !Fits(QStringView(text).sliced(grown), pattern) ||
-        !signAndDigits.match(QStringView(text).first(grown)).hasMatch())
+    if (grown <= 0 || !pattern.startsWith(DigitPlace) || !Fits(QStringView(text).sliced(grown), pattern))
         return pattern;
-    return QString(text.first(grown)).replace(QRegularExpression("[0-9]"), QString(DigitPlace)) + pattern;
+    QString lead = text.first(grown);
+    const qsizetype sign = lead.startsWith(u'-') ? 1 : 0;
+    if (!std::ranges::all_of(QStringView(lead).sliced(sign), IsDigit))
+        return pattern;
+    lead.replace(sign, grown - sign, QString(grown - sign, DigitPlace));
+    return lead + pattern;
 }
 
 /// The text's numbers in the pattern's places: whole numbers from the right, a fraction from the left.
@@ -165,7 +173,7 @@ void FixedField::type(QStringView characters)
     for (const QChar character : characters) {
         const QString form = this->form();
         const auto place = static_cast<int>(form.indexOf(DigitPlace, caret()));
-        if (place < 0 || character < u'0' || character > u'9')
+        if (place < 0 || !IsDigit(character))
             continue;
         const auto following = static_cast<int>(form.indexOf(DigitPlace, place + 1));
         overwrite(place, character, following < 0 ? place + 1 : following);
