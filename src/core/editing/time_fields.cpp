@@ -19,11 +19,13 @@ TimeFields Lasting(qint64 start, qint64 duration)
 
 } // namespace
 
-TimeFields OfferEnd(TimeFields times, Field field, Field kept, const Settings& settings)
+TimeFields OfferEnd(TimeFields times, Field field, std::optional<Field> given, const Settings& settings)
 {
     TimeFields offered = times;
+    if (given == Field::End)
+        return times;
     if (field == Field::Start && times.end <= times.start)
-        offered = Lasting(times.start, kept == Field::Dur ? times.duration : settings.DefEventDur);
+        offered = Lasting(times.start, given == Field::Dur ? times.duration : settings.DefEventDur);
     else if (field == Field::End && times.end == 0)
         offered = Lasting(times.start, times.duration == 0 ? settings.DefEventDur : times.duration);
     // An offer is no entry: one that a script cannot hold is not made.

@@ -3,6 +3,8 @@
 #include "core/editing/field.h"
 #include "platform/result.h"
 
+#include <optional>
+
 struct Settings;
 
 /// What the three time fields hold. Typing changes one of them; the functions below bring the others in line.
@@ -15,9 +17,11 @@ struct TimeFields {
     bool operator==(const TimeFields&) const = default;
 };
 
-/// On coming to a field: offers an End where the one shown is of no use. `kept` is the one of the End and the
-/// duration that the user gave, and that the other follows: a duration given is kept.
-[[nodiscard]] TimeFields OfferEnd(TimeFields times, Field field, Field kept, const Settings& settings);
+/// On coming to a field: offers an End where the one shown is of no use. `given` is the one of the End and
+/// the duration that the user typed or stepped, if either: a given End is no offer's to replace, and a given
+/// duration is kept, the End following it.
+[[nodiscard]] TimeFields OfferEnd(TimeFields times, Field field, std::optional<Field> given,
+                                  const Settings& settings);
 
 /// The plus and minus keys. A moved Start keeps `kept`, the End or the duration. A step that would cross a
 /// limit, or give a time that a script cannot hold, is not taken.

@@ -290,10 +290,14 @@ void EditPanel::offerTimes(const TimeFields& offered, std::optional<Field> given
     }
 }
 
-Field EditPanel::keptTime() const
+std::optional<Field> EditPanel::givenEnd() const
 {
     const std::vector<Field> typed = typedFields();
-    return std::ranges::find(typed, Field::Dur) != typed.end() ? Field::Dur : Field::End;
+    for (const Field field : {Field::Dur, Field::End}) {
+        if (std::ranges::find(typed, field) != typed.end())
+            return field;
+    }
+    return std::nullopt;
 }
 
 void EditPanel::keepTyped(Field field)

@@ -49,8 +49,9 @@ public:
     /// still counts as holding it.
     void offerTimes(const TimeFields& offered, std::optional<Field> given = std::nullopt);
 
-    /// The one of the End and the duration that the other follows: the duration where it was typed.
-    [[nodiscard]] Field keptTime() const;
+    /// The one of the End and the duration that the user typed or stepped, which the other follows: the
+    /// duration where it holds typing.
+    [[nodiscard]] std::optional<Field> givenEnd() const;
 
     /// The fields whose text is not what they held when the row was loaded or they were last entered: what
     /// the user typed, or what a command put there to be entered.

@@ -122,7 +122,9 @@ void FieldEditors::step(Field field, int amount)
     if (IsTime(field)) {
         // What the step brings to the other times is not typed into them.
         if (form_.timesFit())
-            panel_.offerTimes(StepTime(form_.times(), field, amount, panel_.keptTime(), settings_), field);
+            panel_.offerTimes(
+                StepTime(form_.times(), field, amount, panel_.givenEnd().value_or(Field::End), settings_),
+                field);
         return;
     }
     form_.showMargin(
@@ -178,7 +180,7 @@ void FieldEditors::tookKeyboard(Field field, bool onLoan)
         emit panel_.hintChanged(hint);
     if (onLoan)
         return;
-    if (const TimeFields offered = OfferEnd(form_.times(), field, panel_.keptTime(), settings_);
+    if (const TimeFields offered = OfferEnd(form_.times(), field, panel_.givenEnd(), settings_);
         form_.timesFit() && offered != form_.times())
         panel_.offerTimes(offered);
     form_.placeCaret(field);

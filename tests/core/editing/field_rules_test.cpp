@@ -83,24 +83,28 @@ TEST(TimeFields, TheEndIsKeptAfterTheStart)
 TEST(TimeFields, AnEndIsOfferedOnlyWhereTheOneShownIsOfNoUse)
 {
     const struct {
-        Field field, kept;
+        Field field;
+        std::optional<Field> given;
         TimeFields before, after;
     } cases[] = {
-        {Start, End, {300, 300, 0}, {300, 500, 200}},
-        {Start, End, {300, 100, 0}, {300, 500, 200}},
-        {Start, End, {300, 301, 0}, {300, 301, 0}},
-        // A duration typed before the Start is not replaced: the End follows it.
+        {Start, {}, {300, 300, 0}, {300, 500, 200}},
+        {Start, {}, {300, 100, 0}, {300, 500, 200}},
+        {Start, {}, {300, 301, 0}, {300, 301, 0}},
+        // What was typed is not replaced: the End follows a typed duration, and a typed End stays.
         {Start, Dur, {1000, 1000, 500}, {1000, 1500, 500}},
         {Start, Dur, {1000, 900, 500}, {1000, 1500, 500}},
-        {End, End, {300, 0, 0}, {300, 500, 200}},
-        {End, End, {300, 0, 70}, {300, 370, 70}},
-        {End, End, {300, 100, 70}, {300, 100, 70}},
-        {Dur, End, {300, 300, 0}, {300, 300, 0}},
+        {Start, End, {1000, 800, 0}, {1000, 800, 0}},
+        {End, {}, {300, 0, 0}, {300, 500, 200}},
+        {End, {}, {300, 0, 70}, {300, 370, 70}},
+        {End, Dur, {300, 0, 70}, {300, 370, 70}},
+        {End, End, {300, 0, 70}, {300, 0, 70}},
+        {End, {}, {300, 100, 70}, {300, 100, 70}},
+        {Dur, {}, {300, 300, 0}, {300, 300, 0}},
         // Nor is an End offered that a script cannot hold.
-        {Start, End, {LatestScriptTime - 10, 0, 0}, {LatestScriptTime - 10, 0, 0}},
+        {Start, {}, {LatestScriptTime - 10, 0, 0}, {LatestScriptTime - 10, 0, 0}},
     };
     for (const auto& test : cases)
-        EXPECT_EQ(OfferEnd(test.before, test.field, test.kept, TestSettings()), test.after) << &test - cases;
+        EXPECT_EQ(OfferEnd(test.before, test.field, test.given, TestSettings()), test.after) << &test - cases;
 }
 
 TEST(TimeFields, OnlyTimesThatAScriptHoldsAreEntered)

@@ -358,25 +358,35 @@ TEST_F(EditPanelTest, WhatIsTypedOrSteppedGoesIntoEachRowAsThatRowHoldsIt)
     }
 }
 
-TEST_F(EditPanelTest, ATypedDurationOutlastsTheEndThatTheStartOffers)
+TEST_F(EditPanelTest, WhatIsTypedOutlastsTheEndThatTheStartOffers)
 {
+    const struct {
+        const char *field, *digits, *end, *duration;
+        Hundredths enteredEnd;
+    } typings[] = {
+        {"mskDur", "000500", "0:00:15.00", "00:05.00", 1000},
+        {"mskEnd", "0000800", "0:00:08.00", "00:00.00", 800},
+    };
     open();
     for (const int last : {0, 2}) {
         for (const EventRow& row : {Dialogue(1000, 1000, "zero"), Dialogue(1000, 900, "reversed")}) {
-            Load(script, {row, row, row});
-            script.select({0, last});
-            panel().focusField(Field::Dur);
-            Press(Qt::Key_Home);
-            Type("000500");
-            panel().focusField(Field::Start);
-            EXPECT_EQ(box("mskEnd").text(), "0:00:15.00");
-            EXPECT_EQ(box("mskDur").text(), "00:05.00");
-            Press(Qt::Key_Home);
-            Type("0002000");
-            Press(Qt::Key_F3);
-            for (int entered = 0; entered <= last; ++entered)
-                EXPECT_EQ(script.row(entered), Dialogue(2000, 2500, row.Text))
-                    << row.Text.toStdString() << " " << last;
+            for (const auto& typing : typings) {
+                SCOPED_TRACE(testing::Message()
+                             << row.Text.toStdString() << " " << typing.field << " " << last);
+                Load(script, {row, row, row});
+                script.select({0, last});
+                box(typing.field).setFocus();
+                Press(Qt::Key_Home);
+                Type(typing.digits);
+                panel().focusField(Field::Start);
+                EXPECT_EQ(box("mskEnd").text(), typing.end);
+                EXPECT_EQ(box("mskDur").text(), typing.duration);
+                Press(Qt::Key_Home);
+                Type("0000500");
+                Press(Qt::Key_F3);
+                for (int entered = 0; entered <= last; ++entered)
+                    EXPECT_EQ(script.row(entered), Dialogue(500, typing.enteredEnd, row.Text));
+            }
         }
     }
 }
