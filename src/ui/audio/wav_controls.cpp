@@ -68,7 +68,7 @@ WavControls::WavControls(WavModel& model, WavTransport& transport, Settings& set
       btnWavGrab(makeButton("btnWavGrab", "&Grab Times", &WavControls::grabRequested))
 {
     setObjectName("frmeWav");
-    mskWavOffset->fitWidest(OffsetText(-LatestScriptTime));
+    mskWavOffset->allowWidest(OffsetText(-LatestScriptTime));
     layOut();
     setFocusProxy(btnWavOpen);
     showState();

@@ -49,6 +49,34 @@ QString FormOf(const QString& text, const QString& pattern)
     return lead + pattern;
 }
 
+/// What leads a form: a sign, and the digits of its first number.
+struct Lead {
+    bool sign = false;
+    qsizetype digits = 0;
+};
+
+Lead LeadOf(QStringView form)
+{
+    const bool sign = form.startsWith(u'-');
+    const QStringView rest = form.sliced(sign ? 1 : 0);
+    return {sign, std::ranges::find_if(rest, [](QChar place) { return place != DigitPlace; }) - rest.begin()};
+}
+
+/// Without its leading zeros, but for the last.
+qsizetype SignificantDigits(QStringView number)
+{
+    const auto zeros =
+        std::ranges::find_if(number, [](QChar digit) { return digit != u'0'; }) - number.begin();
+    return std::max<qsizetype>(number.size() - zeros, 1);
+}
+
+/// The pattern grown to lead with these.
+QString Grown(const QString& pattern, Lead lead)
+{
+    const qsizetype more = std::max<qsizetype>(lead.digits - LeadOf(pattern).digits, 0);
+    return (lead.sign ? QStringLiteral("-") : QString()) + QString(more, DigitPlace) + pattern;
+}
+
 /// The text's numbers in the pattern's places: whole numbers from the right, a fraction from the left.
 QString Conformed(const QString& text, const QString& pattern)
 {
@@ -110,7 +138,7 @@ FixedField::FixedField(const QString& pattern, QWidget* parent)
     setCursorPosition(0);
 }
 
-void FixedField::fitWidest(const QString& widest)
+void FixedField::allowWidest(const QString& widest)
 {
     widest_ = widest;
     updateGeometry();
@@ -190,8 +218,15 @@ void FixedField::zeroPrevious()
 void FixedField::pasteWhole()
 {
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (NumbersIn(pasted).size() == NumbersIn(Zeros(pattern_)).size())
-        edit(Conformed(pasted, pattern_), caret());
+    const QStringList numbers = NumbersIn(pasted);
+    if (numbers.size() != NumbersIn(Zeros(pattern_)).size())
+        return;
+    // A text that leads with more than the box may show is not cut to fit, but refused.
+    const Lead lead{pasted.trimmed().startsWith(u'-'), SignificantDigits(numbers.front())};
+    const QString form = pattern_.startsWith(DigitPlace) ? Grown(pattern_, lead) : pattern_;
+    const Lead widest = LeadOf(FormOf(widest_, pattern_));
+    if (form == pattern_ || ((!lead.sign || widest.sign) && lead.digits <= widest.digits))
+        edit(Conformed(pasted, form), caret());
 }
 
 void FixedField::overwrite(int place, QChar digit, int newCaret)

@@ -16,8 +16,9 @@ class FixedField : public QLineEdit {
 public:
     explicit FixedField(const QString& pattern, QWidget* parent = nullptr);
 
-    /// Makes the box wide enough for this text as well as for the pattern.
-    void fitWidest(const QString& widest);
+    /// Makes the box wide enough for this text as well as for the pattern, and lets a pasted text lead with a
+    /// sign or more digits as far as this one does.
+    void allowWidest(const QString& widest);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }

@@ -70,4 +70,28 @@ TEST(FixedField, NothingBreaksTheForm)
     EXPECT_EQ(field.text(), "2:03:04.50");
 }
 
+TEST(FixedField, APastedTextLeadsWithNoMoreThanTheBoxAllows)
+{
+    const struct {
+        QString widest, pasted, after;
+    } cases[] = {
+        {"", "12:00:00.00", "2:03:04.50"},
+        {"", "012:3:4.5", "2:03:04.50"},
+        {"", "-0:00:05.00", "2:03:04.50"},
+        {"999:59:59.99", "12:00:00.00", "12:00:00.00"},
+        {"999:59:59.99", "0123:4:5.6", "123:04:05.60"},
+        {"999:59:59.99", "1234:00:00.00", "2:03:04.50"},
+        {"999:59:59.99", "-1:00:00.00", "2:03:04.50"},
+        {"-999:59:59.99", " -11:06:40.5", "-11:06:40.50"},
+    };
+    for (const auto& test : cases) {
+        FixedField field(TimePattern);
+        field.allowWidest(test.widest);
+        field.setText("2:03:04.50");
+        QGuiApplication::clipboard()->setText(test.pasted);
+        QTest::keySequence(&field, QKeySequence::Paste);
+        EXPECT_EQ(field.text(), test.after) << test.pasted.toStdString();
+    }
+}
+
 } // namespace
