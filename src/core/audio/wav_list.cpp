@@ -3,6 +3,8 @@
 #include "core/document/script.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -46,4 +48,16 @@ WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffs
     const WavEntry entry = IsInWavList(script, path) ? WavEntryOf(script, path) : WavEntry{path, shownOffset};
     NoteWav(script, entry);
     return entry;
+}
+
+QString OffsetText(Hundredths offset)
+{
+    const qint64 size = std::min<qint64>(std::abs(qint64{offset}), std::numeric_limits<Hundredths>::max());
+    const QString magnitude = TimeForm::format(static_cast<Hundredths>(size));
+    return offset < 0 ? "-" + magnitude : magnitude;
+}
+
+Hundredths ParseOffset(QStringView text)
+{
+    return text.startsWith(u'-') ? -TimeForm::parse(text.sliced(1)) : TimeForm::parse(text);
 }

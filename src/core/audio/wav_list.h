@@ -20,3 +20,10 @@ void NoteWav(Script& script, const WavEntry& entry);
 /// Makes the entry of a WAV just opened the current one. A path new to the list takes the offset that is
 /// shown, so that the entry and the field agree; a known one keeps its own. Returns the entry.
 WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffset);
+
+/// An offset as its field shows it: with all its hours, and a "-" before a WAV that starts before the script.
+/// The least offset of all, whose size no offset holds, shows a hundredth less.
+[[nodiscard]] QString OffsetText(Hundredths offset);
+
+/// The offset that such a text shows.
+[[nodiscard]] Hundredths ParseOffset(QStringView text);

@@ -33,7 +33,7 @@ Hundredths TimeForm::parse(QStringView text)
     const QStringView tensOfHours = text.first(std::max<qsizetype>(hours - 1, 0));
     if (tensOfHours.isEmpty() || tensOfHours.size() > MostDigitsOfTens ||
         !std::ranges::all_of(tensOfHours, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }) ||
-        !Fits(text.sliced(hours - 1), u"9:59:59.99"))
+        !Fits(text.sliced(hours - 1), u"9:99:99.99"))
         return ParseTime(text);
     return static_cast<Hundredths>(tensOfHours.toInt() * TenHours + ParseTime(text.sliced(hours - 1)));
 }

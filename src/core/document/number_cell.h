@@ -69,6 +69,7 @@ using TimeCell = NumberCell<TimeForm>;
 
 /// The latest time that a script may give, read with all its hours.
 inline constexpr Hundredths LatestScriptTime = 1000 * OneHour - 1;
+
 using MarginCell = NumberCell<MarginForm>;
 
 inline constexpr int MaxMargin = 9999;

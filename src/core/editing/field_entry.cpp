@@ -103,7 +103,7 @@ void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths 
 {
     switch (field) {
     case Field::Start:
-        event.End = ClampTime(qint64{typed.Start.value()} + StoredDuration(event));
+        event.End = typed.Start.value() + StoredDuration(event);
         event.Start = typed.Start;
         return;
     case Field::End:
@@ -126,6 +126,20 @@ void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths 
     default:
         event.*MarginCellOf(field) = typed.*MarginCellOf(field);
     }
+}
+
+Result<std::vector<EventRow>> EnteredRows(const Script& script, std::span<const Field> fields,
+                                          const EventRow& typed, Hundredths typedDuration,
+                                          const Settings& settings)
+{
+    std::vector<EventRow> entered;
+    for (const int row : script.selectedEvents()) {
+        EventRow& event = entered.emplace_back(script.row(row));
+        EnterFields(event, fields, typed, typedDuration, settings);
+        if (auto held = CheckHeld(event, row); !held)
+            return Fail(std::move(held.error()));
+    }
+    return entered;
 }
 
 void EnterFields(EventRow& event, std::span<const Field> fields, const EventRow& typed,

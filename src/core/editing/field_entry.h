@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 class Script;
 
@@ -45,3 +46,9 @@ void EnterField(EventRow& event, Field field, const EventRow& typed, Hundredths 
 /// As `EnterField` for each of these, the Start first, so that a typed End or duration goes with it.
 void EnterFields(EventRow& event, std::span<const Field> fields, const EventRow& typed,
                  Hundredths typedDuration, const Settings& settings);
+
+/// What `EnterFields` makes of each selected event, in their order; refused where it would give one of them a
+/// time that a script cannot hold.
+[[nodiscard]] Result<std::vector<EventRow>> EnteredRows(const Script& script, std::span<const Field> fields,
+                                                        const EventRow& typed, Hundredths typedDuration,
+                                                        const Settings& settings);

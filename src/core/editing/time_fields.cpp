@@ -1,57 +1,60 @@
 #include "core/editing/time_fields.h"
 
-#include "core/document/number_cell.h"
+#include "core/document/script_time.h"
 #include "core/settings/settings.h"
 
 #include <algorithm>
 
 namespace {
 
-/// The fields keep their times within those that they show, but for a row that a script gave a later time,
-/// which keeps it, and to which a time may be added.
-TimeFields Between(const TimeFields& from, qint64 start, qint64 end)
+TimeFields Between(qint64 start, qint64 end)
 {
-    const qint64 latest = std::max(from.start, from.end) > MaxTime ? LatestScriptTime : MaxTime;
-    const auto clamp = [latest](qint64 time) {
-        return static_cast<Hundredths>(std::clamp<qint64>(time, 0, latest));
-    };
-    return {clamp(start), clamp(end), clamp(clamp(end) - clamp(start))};
+    return {static_cast<Hundredths>(start), static_cast<Hundredths>(end),
+            static_cast<Hundredths>(std::max<qint64>(end - start, 0))};
 }
 
-TimeFields Lasting(const TimeFields& from, Hundredths start, qint64 duration)
+TimeFields Lasting(qint64 start, qint64 duration)
 {
-    return Between(from, start, start + duration);
+    return Between(start, start + duration);
 }
 
 } // namespace
 
-TimeFields OfferEnd(TimeFields times, Field field, const Settings& settings)
+TimeFields OfferEnd(TimeFields times, Field field, std::optional<Field> given, const Settings& settings)
 {
+    TimeFields offered = times;
+    if (given == Field::End)
+        return times;
     if (field == Field::Start && times.end <= times.start)
-        return Lasting(times, times.start, settings.DefEventDur);
-    if (field == Field::End && times.end == 0)
-        return Lasting(times, times.start, times.duration == 0 ? settings.DefEventDur : times.duration);
-    return times;
+        offered = Lasting(times.start, given == Field::Dur ? times.duration : settings.DefEventDur);
+    else if (field == Field::End && times.end == 0)
+        offered = Lasting(times.start, times.duration == 0 ? settings.DefEventDur : times.duration);
+    // An offer is no entry: one that a script cannot hold is not made.
+    return offered.end <= LatestScriptTime ? offered : times;
 }
 
-TimeFields StepTime(TimeFields times, Field field, int step, const Settings& settings)
+TimeFields StepTime(TimeFields times, Field field, int step, Field kept, const Settings& settings)
 {
-    const Hundredths start = times.start + (field == Field::Start ? step : 0);
-    const Hundredths end = field == Field::Dur   ? start + times.duration + step
-                           : field == Field::End ? times.end + step
-                                                 : times.end;
-    const bool shortens = (field == Field::Start) == (step > 0);
+    const bool followsDuration = field == Field::Dur || (field == Field::Start && kept == Field::Dur);
+    const qint64 start = qint64{times.start} + (field == Field::Start ? step : 0);
+    const qint64 end = followsDuration ? start + times.duration + (field == Field::Dur ? step : 0)
+                                       : qint64{times.end} + (field == Field::End ? step : 0);
+    const bool shortens = field == Field::Start ? step > 0 && !followsDuration : step < 0;
     const bool tooShort = shortens && end - start < settings.MinDuration;
     const bool tooLong = field == Field::Dur && step > 0 && end - start > MaxDuration;
-    if (!tooShort && !tooLong && IsValidTime(start) && IsValidTime(end))
-        return Between(times, start, end);
-    return field == Field::Dur ? Lasting(times, times.start, times.duration)
-                               : Between(times, times.start, times.end);
+    if (!tooShort && !tooLong && start >= 0 && end <= LatestScriptTime)
+        return Between(start, end);
+    return followsDuration ? Lasting(times.start, times.duration) : Between(times.start, times.end);
 }
 
 TimeFields SettleTimes(TimeFields times, Field field, const Settings& settings)
 {
-    const Hundredths wanted = field == Field::Dur ? times.duration : times.end - times.start;
-    const Hundredths shortest = field == Field::Start ? 1 : std::max(settings.MinDuration, 0);
-    return Lasting(times, times.start, std::max(wanted, shortest));
+    const qint64 wanted = field == Field::Dur ? times.duration : qint64{times.end} - times.start;
+    const qint64 shortest = field == Field::Start ? 1 : std::max(settings.MinDuration, 0);
+    return Lasting(times.start, std::max(wanted, shortest));
+}
+
+Result<void> CheckHeld(const EventRow& entered, int row)
+{
+    return CheckScriptTime(std::max(entered.Start.value(), entered.End.value()), row, {});
 }

@@ -1,8 +1,8 @@
 #include "ui/audio/wav_controls.h"
 
+#include "core/audio/wav_list.h"
 #include "core/audio/wav_model.h"
 #include "core/audio/wav_transport.h"
-#include "core/document/number_cell.h"
 #include "core/settings/settings.h"
 #include "ui/common/fixed_field.h"
 #include "ui/common/messages.h"
@@ -16,8 +16,6 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -70,12 +68,13 @@ WavControls::WavControls(WavModel& model, WavTransport& transport, Settings& set
       btnWavGrab(makeButton("btnWavGrab", "&Grab Times", &WavControls::grabRequested))
 {
     setObjectName("frmeWav");
+    mskWavOffset->allowWidest(OffsetText(-LatestScriptTime));
     layOut();
     setFocusProxy(btnWavOpen);
     showState();
 
     connect(mskWavOffset, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        offset_ = ParseTime(typed);
+        offset_ = ParseOffset(typed);
         emit offsetEdited();
     });
     connect(mskWavOffset, &QLineEdit::returnPressed, this, &WavControls::used);
@@ -96,12 +95,7 @@ WavControls::WavControls(WavModel& model, WavTransport& transport, Settings& set
 void WavControls::showOffset(Hundredths offset)
 {
     offset_ = offset;
-    // The field's own form has no sign, so what is typed over a negative offset is a time of the script. An
-    // offset of ten hours or more shows all its hours, as a row's times do; the least offset of all, whose
-    // size no offset holds, shows a hundredth less.
-    const qint64 size = std::min<qint64>(std::abs(qint64{offset}), std::numeric_limits<Hundredths>::max());
-    const QString magnitude = TimeForm::format(static_cast<Hundredths>(size));
-    mskWavOffset->setText(offset < 0 ? "-" + magnitude : magnitude);
+    mskWavOffset->setText(OffsetText(offset));
 }
 
 void WavControls::allowStepBack(bool allowed)

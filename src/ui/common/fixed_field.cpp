@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar DigitPlace = u'#';
@@ -17,6 +19,62 @@ QStringList NumbersIn(const QString& text)
 QString Zeros(QString pattern)
 {
     return pattern.replace(DigitPlace, u'0');
+}
+
+bool IsDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
+/// Whether each "#" of the pattern is a digit of the text, and its other characters are the text's own.
+bool Fits(QStringView text, QStringView pattern)
+{
+    return std::ranges::equal(text, pattern, [](QChar character, QChar place) {
+        return place == DigitPlace ? IsDigit(character) : character == place;
+    });
+}
+
+/// The form that the text keeps: the pattern, grown by what the text shows before it, a sign or more digits
+/// of its first number, such as the tens of hours of a time.
+QString FormOf(const QString& text, const QString& pattern)
+{
+    const qsizetype grown = text.size() - pattern.size();
+    if (grown <= 0 || !pattern.startsWith(DigitPlace) || !Fits(QStringView(text).sliced(grown), pattern))
+        return pattern;
+    QString lead = text.first(grown);
+    const qsizetype sign = lead.startsWith(u'-') ? 1 : 0;
+    if (!std::ranges::all_of(QStringView(lead).sliced(sign), IsDigit))
+        return pattern;
+    lead.replace(sign, grown - sign, QString(grown - sign, DigitPlace));
+    return lead + pattern;
+}
+
+/// What leads a form: a sign, and the digits of its first number.
+struct Lead {
+    bool sign = false;
+    qsizetype digits = 0;
+};
+
+Lead LeadOf(QStringView form)
+{
+    const bool sign = form.startsWith(u'-');
+    const QStringView rest = form.sliced(sign ? 1 : 0);
+    return {sign, std::ranges::find_if(rest, [](QChar place) { return place != DigitPlace; }) - rest.begin()};
+}
+
+/// Without its leading zeros, but for the last.
+qsizetype SignificantDigits(QStringView number)
+{
+    const auto zeros =
+        std::ranges::find_if(number, [](QChar digit) { return digit != u'0'; }) - number.begin();
+    return std::max<qsizetype>(number.size() - zeros, 1);
+}
+
+/// The pattern grown to lead with these.
+QString Grown(const QString& pattern, Lead lead)
+{
+    const qsizetype more = std::max<qsizetype>(lead.digits - LeadOf(pattern).digits, 0);
+    return (lead.sign ? QStringLiteral("-") : QString()) + QString(more, DigitPlace) + pattern;
 }
 
 /// The text's numbers in the pattern's places: whole numbers from the right, a fraction from the left.
@@ -80,10 +138,18 @@ FixedField::FixedField(const QString& pattern, QWidget* parent)
     setCursorPosition(0);
 }
 
+void FixedField::allowWidest(const QString& widest)
+{
+    widest_ = widest;
+    updateGeometry();
+}
+
 QSize FixedField::sizeHint() const
 {
     constexpr int frameAndCaret = 12;
-    return {fontMetrics().horizontalAdvance(Zeros(pattern_)) + frameAndCaret, QLineEdit::sizeHint().height()};
+    const int text =
+        std::max(fontMetrics().horizontalAdvance(Zeros(pattern_)), fontMetrics().horizontalAdvance(widest_));
+    return {text + frameAndCaret, QLineEdit::sizeHint().height()};
 }
 
 bool FixedField::event(QEvent* event)
@@ -125,20 +191,26 @@ int FixedField::caret() const
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
+QString FixedField::form() const
+{
+    return FormOf(text(), pattern_);
+}
+
 void FixedField::type(QStringView characters)
 {
     for (const QChar character : characters) {
-        const auto place = static_cast<int>(pattern_.indexOf(DigitPlace, caret()));
-        if (place < 0 || character < u'0' || character > u'9')
+        const QString form = this->form();
+        const auto place = static_cast<int>(form.indexOf(DigitPlace, caret()));
+        if (place < 0 || !IsDigit(character))
             continue;
-        const auto following = static_cast<int>(pattern_.indexOf(DigitPlace, place + 1));
+        const auto following = static_cast<int>(form.indexOf(DigitPlace, place + 1));
         overwrite(place, character, following < 0 ? place + 1 : following);
     }
 }
 
 void FixedField::zeroPrevious()
 {
-    const auto place = static_cast<int>(pattern_.left(caret()).lastIndexOf(DigitPlace));
+    const auto place = static_cast<int>(form().left(caret()).lastIndexOf(DigitPlace));
     if (place >= 0)
         overwrite(place, u'0', place);
 }
@@ -146,13 +218,20 @@ void FixedField::zeroPrevious()
 void FixedField::pasteWhole()
 {
     const QString pasted = QGuiApplication::clipboard()->text();
-    if (NumbersIn(pasted).size() == NumbersIn(Zeros(pattern_)).size())
-        edit(Conformed(pasted, pattern_), caret());
+    const QStringList numbers = NumbersIn(pasted);
+    if (numbers.size() != NumbersIn(Zeros(pattern_)).size())
+        return;
+    // A text that leads with more than the box may show is not cut to fit, but refused.
+    const Lead lead{pasted.trimmed().startsWith(u'-'), SignificantDigits(numbers.front())};
+    const QString form = pattern_.startsWith(DigitPlace) ? Grown(pattern_, lead) : pattern_;
+    const Lead widest = LeadOf(FormOf(widest_, pattern_));
+    if (form == pattern_ || ((!lead.sign || widest.sign) && lead.digits <= widest.digits))
+        edit(Conformed(pasted, form), caret());
 }
 
 void FixedField::overwrite(int place, QChar digit, int newCaret)
 {
-    edit(Conformed(text(), pattern_).replace(place, 1, digit), newCaret);
+    edit(Conformed(text(), form()).replace(place, 1, digit), newCaret);
 }
 
 void FixedField::edit(const QString& newText, int newCaret)

@@ -7,12 +7,18 @@ inline constexpr QLatin1StringView DurationPattern("##:##.##");
 
 /// A box whose text keeps one form: each "#" of the pattern is a digit, and the rest stands still. A digit
 /// overwrites the next place and Backspace zeroes the one before; nothing else that the user does can break
-/// the form. It starts as zeros. setText shows any text, and the first edit brings that into the form.
+/// the form. It starts as zeros. setText shows any text, and the first edit brings that into the form. A text
+/// that shows a sign or more digits before the pattern, such as a time of ten hours or more, keeps them: they
+/// are part of its form.
 class FixedField : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit FixedField(const QString& pattern, QWidget* parent = nullptr);
+
+    /// Makes the box wide enough for this text as well as for the pattern, and lets a pasted text lead with a
+    /// sign or more digits as far as this one does.
+    void allowWidest(const QString& widest);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
@@ -29,6 +35,7 @@ protected:
 
 private:
     [[nodiscard]] int caret() const;
+    [[nodiscard]] QString form() const;
     void type(QStringView characters);
     void zeroPrevious();
     void pasteWhole();
@@ -36,4 +43,5 @@ private:
     void edit(const QString& newText, int newCaret);
 
     QString pattern_;
+    QString widest_;
 };

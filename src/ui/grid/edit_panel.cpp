@@ -109,20 +109,24 @@ void EditPanel::EnterGridDetails(const QString& description)
     noteAllEntered();
 }
 
-void EditPanel::commitToSelection(const std::vector<Field>& fields)
+Result<void> EditPanel::commitToSelection(const std::vector<Field>& fields)
 {
-    ScriptEdit edit(script_, EntryDescription(fields.back(), script_.selection()));
     const EventRow typed = form_->row();
     const Hundredths duration = form_->times().duration;
-    for (const int row : script_.selectedEvents()) {
-        edit.change(row, [&](EventRow& event) { EnterFields(event, fields, typed, duration, settings_); });
-    }
+    const auto entered = EnteredRows(script_, fields, typed, duration, settings_);
+    if (!entered)
+        return Fail(entered.error());
+    ScriptEdit edit(script_, EntryDescription(fields.back(), script_.selection()));
+    const RowRange rows = script_.selectedEvents();
+    for (const int row : rows)
+        edit.set(row, (*entered)[row - rows.first]);
 
     origin_ = currentOrigin();
     for (const Field field : fields)
         noteEntered(field);
     if (std::ranges::any_of(fields, IsTime))
         reloadKeepingTyped(typed, duration);
+    return {};
 }
 
 void EditPanel::reloadKeepingTyped(const EventRow& typed, Hundredths duration)
@@ -276,14 +280,24 @@ void EditPanel::noteEntered(Field field)
     entered_.at(static_cast<size_t>(field)) = form_->entry(field);
 }
 
-void EditPanel::offerTimes(const TimeFields& offered)
+void EditPanel::offerTimes(const TimeFields& offered, std::optional<Field> given)
 {
     const std::vector<Field> typed = typedFields();
     form_->showTimes(offered);
     for (const Field field : {Field::Start, Field::End, Field::Dur}) {
-        if (std::ranges::find(typed, field) == typed.end())
+        if (field != given && std::ranges::find(typed, field) == typed.end())
             noteEntered(field);
     }
+}
+
+std::optional<Field> EditPanel::givenEnd() const
+{
+    const std::vector<Field> typed = typedFields();
+    for (const Field field : {Field::Dur, Field::End}) {
+        if (std::ranges::find(typed, field) != typed.end())
+            return field;
+    }
+    return std::nullopt;
 }
 
 void EditPanel::keepTyped(Field field)

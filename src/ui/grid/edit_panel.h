@@ -44,9 +44,14 @@ public:
     /// Counts what the field holds as typed, even where it was entered with the rest of the panel.
     void keepTyped(Field field);
 
-    /// Shows times that a field offers on coming to it. They are not typing: a time field that held what was
-    /// entered still counts as holding it.
-    void offerTimes(const TimeFields& offered);
+    /// Shows times that follow from what was typed: those that a field offers on coming to it, or that a step
+    /// of `given` brings. Only `given` counts as typed by them: another time field that held what was entered
+    /// still counts as holding it.
+    void offerTimes(const TimeFields& offered, std::optional<Field> given = std::nullopt);
+
+    /// The one of the End and the duration that the user typed or stepped, which the other follows: the
+    /// duration where it holds typing.
+    [[nodiscard]] std::optional<Field> givenEnd() const;
 
     /// The fields whose text is not what they held when the row was loaded or they were last entered: what
     /// the user typed, or what a command put there to be entered.
@@ -56,8 +61,9 @@ public:
     /// row it appends the event.
     void EnterGridDetails(const QString& description);
 
-    /// Writes these fields alone into each selected event.
-    void commitToSelection(const std::vector<Field>& fields);
+    /// Writes these fields alone into each selected event; refused, writing none, where a time that a script
+    /// cannot hold would follow.
+    [[nodiscard]] Result<void> commitToSelection(const std::vector<Field>& fields);
 
     /// These enter what is typed, then move.
     void GotoNextRow();

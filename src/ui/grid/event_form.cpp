@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedLayout>
 
 namespace {
@@ -79,6 +80,8 @@ EventForm::EventForm(const Settings& settings)
     frames_->addWidget(layOutFields());
     orderTabs();
 
+    for (const Field field : {Field::Start, Field::End})
+        fixedField(field).allowWidest(TimeCell(LatestScriptTime).text());
     for (const auto& fields : {timeFields_, marginFields_}) {
         for (FixedField* field : fields)
             connect(field, &QLineEdit::textChanged, this, &EventForm::changed);
@@ -180,12 +183,8 @@ EventRow EventForm::row() const
 
 TimeFields EventForm::times() const
 {
-    const auto read = [this](Field field) {
-        // A time typed in the field's own form stays within the times it shows; one that a script spelled
-        // otherwise, which a field cannot show, is read as the row holds it.
-        const QString text = fixedField(field).text();
-        return fits(field) ? ClampTime(ParseTime(text)) : std::max(TimeForm::parse(text), 0);
-    };
+    // A time is read as the row holds it, with all its hours, also one that a script spelled otherwise.
+    const auto read = [this](Field field) { return std::max(TimeForm::parse(fixedField(field).text()), 0); };
     const Hundredths start = read(Field::Start);
     const Hundredths end = read(Field::End);
     const QString duration = fixedField(Field::Dur).text();
@@ -202,7 +201,9 @@ bool EventForm::timesFit() const
 
 bool EventForm::fits(Field field) const
 {
-    return fixedField(field).text().size() == TimePattern.size();
+    // The field's own form, with the hours that a time of ten hours or more shows.
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(R"(\d{1,3}:\d\d:\d\d\.\d\d)"));
+    return form.match(fixedField(field).text()).hasMatch();
 }
 
 void EventForm::showTimes(TimeFields times)
@@ -257,7 +258,7 @@ void EventForm::placeCaret(Field field)
         fixedField(field).end(false);
     else if (IsTime(field))
         fixedField(field).setCursorPosition(
-            static_cast<int>((field == Field::Dur ? DurationPattern : TimePattern).indexOf(u'.')));
+            static_cast<int>(std::max<qsizetype>(fixedField(field).text().lastIndexOf(u'.'), 0)));
 }
 
 void EventForm::followKaraoke()

@@ -120,8 +120,11 @@ void FieldEditors::setLock(FieldLock lock)
 void FieldEditors::step(Field field, int amount)
 {
     if (IsTime(field)) {
+        // What the step brings to the other times is not typed into them.
         if (form_.timesFit())
-            form_.showTimes(StepTime(form_.times(), field, amount, settings_));
+            panel_.offerTimes(
+                StepTime(form_.times(), field, amount, panel_.givenEnd().value_or(Field::End), settings_),
+                field);
         return;
     }
     form_.showMargin(
@@ -177,7 +180,7 @@ void FieldEditors::tookKeyboard(Field field, bool onLoan)
         emit panel_.hintChanged(hint);
     if (onLoan)
         return;
-    if (const TimeFields offered = OfferEnd(form_.times(), field, settings_);
+    if (const TimeFields offered = OfferEnd(form_.times(), field, panel_.givenEnd(), settings_);
         form_.timesFit() && offered != form_.times())
         panel_.offerTimes(offered);
     form_.placeCaret(field);
@@ -206,8 +209,8 @@ bool FieldEditors::enterTyped(std::vector<Field> fields, Field last)
         refused.push_back(field);
         return true;
     });
-    if (!fields.empty())
-        commit(fields);
+    if (!fields.empty() && !commit(fields))
+        std::ranges::copy_if(fields, std::back_inserter(refused), IsTime);
     // The commit writes the whole panel into the row, which keeps what it had in place of what was refused.
     for (const Field field : refused)
         panel_.keepTyped(field);
@@ -233,8 +236,8 @@ void FieldEditors::enter(Field field)
 }
 
 /// With several rows selected, only these fields are written into each of them; otherwise the whole panel
-/// into the current row.
-void FieldEditors::commit(const std::vector<Field>& fields)
+/// into the current row. Times that a script cannot hold are said so, and nothing is written.
+bool FieldEditors::commit(const std::vector<Field>& fields)
 {
     // A typed Start goes in, and the End follows whichever of the End and the duration was used last.
     std::optional<Field> time;
@@ -248,12 +251,13 @@ void FieldEditors::commit(const std::vector<Field>& fields)
     });
 
     if (script_.selection().count() > 1)
-        return panel_.commitToSelection(entered);
-    if (time)
-        settleTimes(*time);
+        return Report(form_.window(), panel_.commitToSelection(entered));
+    if (time && !settleTimes(*time))
+        return false;
     if (std::ranges::find(fields, Field::Text) != fields.end())
         offerKaraoke();
     panel_.EnterGridDetails(EntryDescription(fields.back(), script_.selection()));
+    return true;
 }
 
 bool FieldEditors::settle(Field field)
@@ -271,15 +275,18 @@ bool FieldEditors::settle(Field field)
     return true;
 }
 
-void FieldEditors::settleTimes(Field field)
+bool FieldEditors::settleTimes(Field field)
 {
     const TimeFields times = SettleTimes(form_.times(), field, settings_);
+    if (!Report(form_.window(), CheckHeld({.Start = times.start, .End = times.end}, script_.CurrentRow())))
+        return false;
     form_.showTimes(times);
     const Hundredths oldDuration = StoredDuration(script_.row(script_.CurrentRow()));
     // Setting the same text again would move the caret, which a command may be about to read.
     if (const QString scaled = ScaleKaraoke(form_.txtText->text(), oldDuration, times.duration);
         scaled != form_.txtText->text())
         form_.txtText->setText(scaled);
+    return true;
 }
 
 void FieldEditors::offerKaraoke()

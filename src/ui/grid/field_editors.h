@@ -38,9 +38,9 @@ private:
     void recolour(Field field);
 
     void enter(Field field);
-    void commit(const std::vector<Field>& fields);
+    [[nodiscard]] bool commit(const std::vector<Field>& fields);
     [[nodiscard]] bool settle(Field field);
-    void settleTimes(Field field);
+    [[nodiscard]] bool settleTimes(Field field);
     void offerKaraoke();
     void moveOn(Field field);
 

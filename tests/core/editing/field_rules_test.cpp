@@ -2,8 +2,10 @@
 #include "core/editing/margin_fields.h"
 #include "core/editing/time_fields.h"
 
+#include "core/document/script.h"
 #include "support/scripts.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -20,6 +22,7 @@ TEST(TimeFields, AStepIsWholeOrNotTaken)
         Field field;
         int step;
         TimeFields after;
+        Field kept = End;
     } cases[] = {
         {{100, 151, 51}, Start, 1, {101, 151, 50}},
         {{100, 155, 55}, Start, 10, {100, 155, 55}},
@@ -27,38 +30,92 @@ TEST(TimeFields, AStepIsWholeOrNotTaken)
         {{5, 200, 195}, Start, -10, {5, 200, 195}},
         {{100, 150, 50}, End, -1, {100, 150, 50}},
         {{100, 110, 10}, End, 10, {100, 120, 20}},
-        {{MaxTime - 90, MaxTime - 5, 85}, End, 10, {MaxTime - 90, MaxTime - 5, 85}},
         {{100, 300, 500}, Dur, -10, {100, 590, 490}},
         {{100, 150, 50}, Dur, -1, {100, 150, 50}},
         {{0, MaxDuration, MaxDuration}, Dur, 1, {0, MaxDuration, MaxDuration}},
-        {{MaxTime - 90, MaxTime, 90}, Dur, 1, {MaxTime - 90, MaxTime, 90}},
+        // Past the times that one digit of hours shows, but not past those that a script holds.
+        {{MaxTime - 90, MaxTime - 5, 85}, End, 10, {MaxTime - 90, MaxTime + 5, 95}},
+        {{MaxTime - 90, MaxTime, 90}, Dur, 1, {MaxTime - 90, MaxTime + 1, 91}},
+        {{LatestScriptTime - 90, LatestScriptTime - 5, 85},
+         End,
+         10,
+         {LatestScriptTime - 90, LatestScriptTime - 5, 85}},
+        {{LatestScriptTime - 90, LatestScriptTime, 90},
+         Dur,
+         1,
+         {LatestScriptTime - 90, LatestScriptTime, 90}},
+        // A duration that was given goes with the Start, however short it is.
+        {{100, 300, 500}, Start, 1, {101, 601, 500}, Dur},
+        {{100, 300, 20}, Start, 10, {110, 130, 20}, Dur},
+        {{5, 300, 500}, Start, -10, {5, 505, 500}, Dur},
+        {{LatestScriptTime - 90, LatestScriptTime, 90},
+         Start,
+         1,
+         {LatestScriptTime - 90, LatestScriptTime, 90},
+         Dur},
     };
-    for (const auto& test : cases)
-        EXPECT_EQ(StepTime(test.before, test.field, test.step, TestSettings()), test.after) << &test - cases;
+    for (const auto& test : cases) {
+        EXPECT_EQ(StepTime(test.before, test.field, test.step, test.kept, TestSettings()), test.after)
+            << &test - cases;
+    }
 }
 
 TEST(TimeFields, TheEndIsKeptAfterTheStart)
 {
     const struct {
-        decltype(&SettleTimes) rule;
         Field field;
         TimeFields before, after;
     } cases[] = {
-        {SettleTimes, Start, {300, 300, 77}, {300, 301, 1}},
-        {SettleTimes, End, {300, 100, 77}, {300, 350, 50}},
-        {SettleTimes, Dur, {300, 900, 20}, {300, 350, 50}},
-        {SettleTimes, Dur, {MaxTime - 10, 0, 500}, {MaxTime - 10, MaxTime, 10}},
-        // A time that a script gave beyond the fields' reach is kept, and may be added to.
-        {SettleTimes, Start, {300, 10 * OneHour + 700, 0}, {300, 10 * OneHour + 700, 10 * OneHour + 400}},
-        {SettleTimes, End, {10 * OneHour + 500, 800, 0}, {10 * OneHour + 500, 10 * OneHour + 550, 50}},
-        {SettleTimes, Dur, {10 * OneHour, 0, 300}, {10 * OneHour, 10 * OneHour + 300, 300}},
-        {OfferEnd, Start, {300, 300, 0}, {300, 500, 200}},
-        {OfferEnd, End, {300, 0, 0}, {300, 500, 200}},
-        {OfferEnd, End, {300, 0, 70}, {300, 370, 70}},
-        {OfferEnd, End, {300, 100, 70}, {300, 100, 70}},
+        {Start, {300, 300, 77}, {300, 301, 1}},
+        {End, {300, 100, 77}, {300, 350, 50}},
+        {Dur, {300, 900, 20}, {300, 350, 50}},
+        // Nothing is cut to what one digit of hours shows: what a script cannot hold is refused on entry.
+        {Dur, {MaxTime - 10, 0, 500}, {MaxTime - 10, MaxTime + 490, 500}},
+        {Dur, {LatestScriptTime - 10, 0, 500}, {LatestScriptTime - 10, LatestScriptTime + 490, 500}},
+        {Start, {300, 10 * OneHour + 700, 0}, {300, 10 * OneHour + 700, 10 * OneHour + 400}},
+        {End, {10 * OneHour + 500, 800, 0}, {10 * OneHour + 500, 10 * OneHour + 550, 50}},
+        {Dur, {10 * OneHour, 0, 300}, {10 * OneHour, 10 * OneHour + 300, 300}},
     };
     for (const auto& test : cases)
-        EXPECT_EQ(test.rule(test.before, test.field, TestSettings()), test.after) << &test - cases;
+        EXPECT_EQ(SettleTimes(test.before, test.field, TestSettings()), test.after) << &test - cases;
+}
+
+TEST(TimeFields, AnEndIsOfferedOnlyWhereTheOneShownIsOfNoUse)
+{
+    const struct {
+        Field field;
+        std::optional<Field> given;
+        TimeFields before, after;
+    } cases[] = {
+        {Start, {}, {300, 300, 0}, {300, 500, 200}},
+        {Start, {}, {300, 100, 0}, {300, 500, 200}},
+        {Start, {}, {300, 301, 0}, {300, 301, 0}},
+        // What was typed is not replaced: the End follows a typed duration, and a typed End stays.
+        {Start, Dur, {1000, 1000, 500}, {1000, 1500, 500}},
+        {Start, Dur, {1000, 900, 500}, {1000, 1500, 500}},
+        {Start, End, {1000, 800, 0}, {1000, 800, 0}},
+        {End, {}, {300, 0, 0}, {300, 500, 200}},
+        {End, {}, {300, 0, 70}, {300, 370, 70}},
+        {End, Dur, {300, 0, 70}, {300, 370, 70}},
+        {End, End, {300, 0, 70}, {300, 0, 70}},
+        {End, {}, {300, 100, 70}, {300, 100, 70}},
+        {Dur, {}, {300, 300, 0}, {300, 300, 0}},
+        // Nor is an End offered that a script cannot hold.
+        {Start, {}, {LatestScriptTime - 10, 0, 0}, {LatestScriptTime - 10, 0, 0}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(OfferEnd(test.before, test.field, test.given, TestSettings()), test.after) << &test - cases;
+}
+
+TEST(TimeFields, OnlyTimesThatAScriptHoldsAreEntered)
+{
+    EXPECT_TRUE(CheckHeld(Dialogue(0, LatestScriptTime), 0));
+    EXPECT_TRUE(CheckHeld(Dialogue(10 * OneHour, 123 * OneHour), 0));
+    const auto refused = CheckHeld(Dialogue(LatestScriptTime - 10, LatestScriptTime + 490), 6);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().text,
+              "This would give row 7 the time 1000:00:04.89, past 999:59:59.99, the latest "
+              "time that a script can hold.\rNo times were changed.");
 }
 
 TEST(MarginFields, StepFromTheMarginInForceWithinTheWindow)
@@ -96,7 +153,7 @@ TEST(FieldEntry, ATimeEnteredForSeveralRowsSuitsEachOfThem)
         EventRow after;
     } cases[] = {
         {Start, 6000, Dialogue(6000, 6100, before.Text)},
-        {Start, MaxTime - 5, Dialogue(MaxTime - 5, MaxTime, before.Text)},
+        {Start, MaxTime - 5, Dialogue(MaxTime - 5, MaxTime + 95, before.Text)},
         {End, 1200, Dialogue(1000, 1200, "{\\k80}a{\\k120}b")},
         {End, 500, Dialogue(1000, 1050, "{\\k20}a{\\k30}b")},
         {Dur, 10, Dialogue(1000, 1050, "{\\k20}a{\\k30}b")},
@@ -184,6 +241,24 @@ TEST(FieldEntry, SeveralRowsTakeEveryTimeTypedFromTheTypedStart)
             EXPECT_EQ(event, test.after) << &test - cases;
         }
     }
+}
+
+TEST(FieldEntry, SeveralRowsAreEnteredWholeOrNotAtAll)
+{
+    Script script;
+    Load(script,
+         {Dialogue(100, 200, ""), Dialogue(2000, 10 * OneHour, ""), Dialogue(300, 123 * OneHour, "")});
+    script.select({0, 2});
+    const auto entered = EnteredRows(script, std::vector{Start}, Dialogue(3000, 3100), 0, TestSettings());
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(*entered, std::vector({Dialogue(3000, 3100, ""), Dialogue(3000, 10 * OneHour + 1000, ""),
+                                     Dialogue(3000, 123 * OneHour - 300 + 3000, "")}));
+
+    // Every row keeps its own length, so the last one would end past what a script can hold.
+    const auto refused =
+        EnteredRows(script, std::vector{Start}, Dialogue(900 * OneHour, 900 * OneHour), 0, TestSettings());
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().text.toStdString(), testing::StartsWith("This would give row 3 the time 1022:59:57.00, past"));
 }
 
 } // namespace

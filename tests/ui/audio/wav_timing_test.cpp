@@ -120,6 +120,16 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     script.setCurrentRow(1);
     Click(*window, "btnWavGrab");
     EXPECT_EQ(script.row(1).Start.text() + u'-' + script.row(1).End.text(), "10:00:03.00-10:00:05.00");
+
+    // Only a time that no script can hold is refused.
+    auto& offset = control<QLineEdit>("mskWavOffset");
+    offset.setText("999:59:59.00");
+    offset.setFocus();
+    offset.end(false);
+    Press(Qt::Key_Backspace);
+    dialogs.expectMessage("past 999:59:59.99, the latest time that a script can hold");
+    Click(*window, "btnWavGrab");
+    EXPECT_EQ(script.row(1).Start.text() + u'-' + script.row(1).End.text(), "10:00:03.00-10:00:05.00");
 }
 
 TEST_F(WavTimingTest, WhilePlayRunsNothingIsSelectedOrGrabbed)
@@ -244,14 +254,33 @@ TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
     EXPECT_EQ(script.row(0), Dialogue(100, 400, {}));
     EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, -200, 400}));
 
-    // What is typed over it is a time of the script.
+    // What is typed over it keeps its sign.
     typeOffset("0000050");
-    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, 50, 400}));
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, -50, 400}));
 
-    // One of ten hours or more shows all its hours, before the script or after it.
-    for (const auto& [offset, shown] : {std::pair{4000000, "11:06:40.00"}, {-4000000, "-11:06:40.00"}}) {
-        reopen({early, offset, 0});
-        EXPECT_EQ(field("mskWavOffset"), QString(shown));
+    // One of ten hours or more shows all its hours, before the script or after it, and a digit typed lands
+    // where the caret is, keeping them.
+    const struct {
+        Hundredths offset;
+        const char* shown;
+        int caret;
+        const char *digit, *typed;
+        Hundredths entered;
+    } offsets[] = {
+        {-200, "-0:00:02.00", 7, "3", "-0:00:03.00", -300},
+        {4000000, "11:06:40.00", 7, "3", "11:06:43.00", 4000300},
+        {4000000, "11:06:40.00", 3, "9", "11:96:40.00", 11 * OneHour + 96 * OneMinute + 4000},
+        {-4000000, "-11:06:40.00", 0, "3", "-31:06:40.00", -11200000},
+    };
+    for (const auto& test : offsets) {
+        reopen({early, test.offset, 0});
+        auto& box = control<QLineEdit>("mskWavOffset");
+        EXPECT_EQ(box.text(), test.shown);
+        box.setFocus();
+        box.setCursorPosition(test.caret);
+        Type(test.digit);
+        EXPECT_EQ(box.text(), test.typed);
+        EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{early, test.entered, 0})) << test.shown;
     }
 
     // Until a WAV is loaded again, the field shows the offset of the one used last, which a new one takes.

@@ -35,6 +35,16 @@ TEST(FixedField, DigitsOverwriteAndBackspaceZeroes)
         {"L:####", "L:|1030", "\b", "L:|1030"},
         {"L:####", "L:|30", "1", "L:1|030"},
         {"###.####%", "100.000|0%", "55", "100.0005|%"},
+        // A sign, or more digits of hours, stay part of the form wherever the caret is.
+        {TimePattern, "-0:00:0|2.00", "3", "-0:00:03.|00"},
+        {TimePattern, "|-0:00:02.00", "1", "-1:|00:02.00"},
+        {TimePattern, "-|0:00:02.00", "\b", "-|0:00:02.00"},
+        {TimePattern, "-0:00:02.|00", "\b", "-0:00:0|0.00"},
+        {TimePattern, "11:06:4|0.00", "5", "11:06:45.|00"},
+        {TimePattern, "|11:06:40.00", "2", "2|1:06:40.00"},
+        {TimePattern, "-11:06:40.0|0", "7\b", "-11:06:40.0|0"},
+        {TimePattern, "123:45:0|6.78", "7", "123:45:07.|78"},
+        {"L:####", "L:1234|5", "6", "L:1234|5"},
     };
     for (const auto& test : cases)
         EXPECT_EQ(AfterKeys(test.pattern, test.before, test.keys), test.after);
@@ -58,6 +68,30 @@ TEST(FixedField, NothingBreaksTheForm)
     QGuiApplication::clipboard()->setText(" 2:3:04.5\n");
     QTest::keySequence(&field, QKeySequence::Paste);
     EXPECT_EQ(field.text(), "2:03:04.50");
+}
+
+TEST(FixedField, APastedTextLeadsWithNoMoreThanTheBoxAllows)
+{
+    const struct {
+        QString widest, pasted, after;
+    } cases[] = {
+        {"", "12:00:00.00", "2:03:04.50"},
+        {"", "012:3:4.5", "2:03:04.50"},
+        {"", "-0:00:05.00", "2:03:04.50"},
+        {"999:59:59.99", "12:00:00.00", "12:00:00.00"},
+        {"999:59:59.99", "0123:4:5.6", "123:04:05.60"},
+        {"999:59:59.99", "1234:00:00.00", "2:03:04.50"},
+        {"999:59:59.99", "-1:00:00.00", "2:03:04.50"},
+        {"-999:59:59.99", " -11:06:40.5", "-11:06:40.50"},
+    };
+    for (const auto& test : cases) {
+        FixedField field(TimePattern);
+        field.allowWidest(test.widest);
+        field.setText("2:03:04.50");
+        QGuiApplication::clipboard()->setText(test.pasted);
+        QTest::keySequence(&field, QKeySequence::Paste);
+        EXPECT_EQ(field.text(), test.after) << test.pasted.toStdString();
+    }
 }
 
 } // namespace

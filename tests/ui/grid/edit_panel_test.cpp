@@ -242,6 +242,213 @@ TEST_F(EditPanelTest, EveryTimeTypedGoesIntoEachSelectedRow)
     }
 }
 
+TEST_F(EditPanelTest, WhatIsTypedOrSteppedGoesIntoEachRowAsThatRowHoldsIt)
+{
+    constexpr Hundredths late = 10 * OneHour;
+    constexpr Hundredths later = 123 * OneHour + 45 * OneMinute;
+    const std::vector rows = {Dialogue(100, 200, "a"),
+                              Dialogue(300, 450, "b"),
+                              Dialogue(500, 800, "c"),
+                              Dialogue(late + 555, late + 747, "d"),
+                              Dialogue(later + 678, later + 800, "e"),
+                              Dialogue(2000, late, "f")};
+    // What the user does in a field: digits typed over all of it, or a step of plus or minus.
+    struct Action {
+        Field field;
+        const char* digits = nullptr;
+        int step = 0;
+    };
+    using Times = std::pair<Hundredths, Hundredths>;
+    const struct {
+        const char* what;
+        std::vector<Action> actions;
+        /// What a row of these times becomes, alone or as one of several.
+        std::function<Times(Hundredths start, Hundredths end, bool several)> entered;
+    } cases[] = {
+        {"a Start typed",
+         {{Field::Start, "0000101"}},
+         [](Hundredths start, Hundredths end, bool several) {
+             return several ? Times{101, 101 + end - start} : Times{101, end};
+         }},
+        {"a Start stepped",
+         {{Field::Start, nullptr, 1}},
+         [](Hundredths start, Hundredths end, bool several) {
+             return several ? Times{101, 101 + end - start} : Times{101, end};
+         }},
+        {"an End typed",
+         {{Field::End, "0000600"}},
+         [](Hundredths start, Hundredths, bool several) {
+             return Times{start, several ? std::max(600, start + 50) : 600};
+         }},
+        {"an End stepped",
+         {{Field::End, nullptr, -1}},
+         [](Hundredths start, Hundredths, bool several) {
+             return Times{start, several ? std::max(199, start + 50) : 199};
+         }},
+        {"a duration typed",
+         {{Field::Dur, "000500"}},
+         [](Hundredths start, Hundredths, bool) {
+             return Times{start, start + 500};
+         }},
+        {"a duration stepped",
+         {{Field::Dur, nullptr, 1}},
+         [](Hundredths start, Hundredths, bool) {
+             return Times{start, start + 101};
+         }},
+        {"a Start and an End typed",
+         {{Field::Start, "0000200"}, {Field::End, "0000600"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 600};
+         }},
+        {"a duration typed, then a Start",
+         {{Field::Dur, "000500"}, {Field::Start, "0000200"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 700};
+         }},
+        {"a Start stepped, then a duration",
+         {{Field::Start, nullptr, 1}, {Field::Dur, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 201};
+         }},
+        {"a duration stepped, then a Start",
+         {{Field::Dur, nullptr, 1}, {Field::Start, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 202};
+         }},
+        {"an End stepped, then a Start typed",
+         {{Field::End, nullptr, 1}, {Field::Start, "0000150"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{150, 201};
+         }},
+        {"a Start stepped, then an End",
+         {{Field::Start, nullptr, 1}, {Field::End, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 201};
+         }},
+    };
+    // Enter in the field used last, and a command.
+    const std::function<void()> keys[] = {
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, [] { Press(Qt::Key_F3); }};
+    open();
+    for (const int last : {0, 1, 5}) {
+        for (const auto& key : keys) {
+            for (const auto& test : cases) {
+                Load(script, rows);
+                script.select({0, last});
+                for (const Action& action : test.actions) {
+                    panel().focusField(action.field);
+                    if (action.digits) {
+                        Press(Qt::Key_Home);
+                        Type(action.digits);
+                    } else {
+                        Press(action.step > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier);
+                    }
+                }
+                key();
+                std::vector<EventRow> expected = rows;
+                for (int row = 0; row <= last; ++row) {
+                    const auto [start, end] =
+                        test.entered(rows[row].Start.value(), rows[row].End.value(), last > 0);
+                    expected[row].Start = start;
+                    expected[row].End = end;
+                }
+                EXPECT_EQ(script.events(), expected) << test.what << " on " << last + 1 << " rows";
+            }
+        }
+    }
+}
+
+TEST_F(EditPanelTest, WhatIsTypedOutlastsTheEndThatTheStartOffers)
+{
+    const struct {
+        const char *field, *digits, *end, *duration;
+        Hundredths enteredEnd;
+    } typings[] = {
+        {"mskDur", "000500", "0:00:15.00", "00:05.00", 1000},
+        {"mskEnd", "0000800", "0:00:08.00", "00:00.00", 800},
+    };
+    open();
+    for (const int last : {0, 2}) {
+        for (const EventRow& row : {Dialogue(1000, 1000, "zero"), Dialogue(1000, 900, "reversed")}) {
+            for (const auto& typing : typings) {
+                SCOPED_TRACE(testing::Message()
+                             << row.Text.toStdString() << " " << typing.field << " " << last);
+                Load(script, {row, row, row});
+                script.select({0, last});
+                box(typing.field).setFocus();
+                Press(Qt::Key_Home);
+                Type(typing.digits);
+                panel().focusField(Field::Start);
+                EXPECT_EQ(box("mskEnd").text(), typing.end);
+                EXPECT_EQ(box("mskDur").text(), typing.duration);
+                Press(Qt::Key_Home);
+                Type("0000500");
+                Press(Qt::Key_F3);
+                for (int entered = 0; entered <= last; ++entered)
+                    EXPECT_EQ(script.row(entered), Dialogue(500, typing.enteredEnd, row.Text));
+            }
+        }
+    }
+}
+
+TEST_F(EditPanelTest, TimesPastNineHoursAreEnteredWholeAndThoseNoScriptHoldsAreRefused)
+{
+    constexpr Hundredths late = 10 * OneHour;
+    open();
+    // A duration that takes the End past 9:59:59.99, on one row and on several.
+    Load(script, {Dialogue(late - 1000, late - 900), Dialogue(late - 1, late + 100),
+                  Dialogue(late - 200, late - 100)});
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("001500");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(0), Dialogue(late - 1000, late + 500));
+    EXPECT_EQ(box("mskEnd").text(), "10:00:05.00");
+
+    script.select({1, 2});
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("000500");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(1), Dialogue(late - 1, late + 499));
+    EXPECT_EQ(script.row(2), Dialogue(late - 200, late + 300));
+
+    // A Start typed into several rows keeps each one's length, however long.
+    Load(script, {Dialogue(100, 200), Dialogue(2000, late)});
+    script.select({0, 1});
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Home);
+    Type("0003000");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.row(1), Dialogue(3000, late + 1000));
+
+    // A new event is offered times after such a row.
+    panel().moveToRow(2);
+    EXPECT_EQ(box("mskStart").text(), "10:00:11.00");
+    EXPECT_EQ(box("mskEnd").text(), "10:00:13.00");
+
+    // One that would take a row past what a script holds is said so, and nothing is entered.
+    const std::vector last = {Dialogue(LatestScriptTime - 300, LatestScriptTime - 250), Dialogue(100, 900)};
+    Load(script, last);
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("000500");
+    dialogs.expectMessage("This would give row 1 the time 1000:00:01.99, past 999:59:59.99");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.events(), last);
+    EXPECT_EQ(box("mskDur").text(), "00:05.00");
+    EXPECT_EQ(window->focusWidget()->objectName(), "mskDur");
+
+    Load(script, last);
+    script.select({0, 1});
+    panel().focusField(Field::Start);
+    box("mskStart").setText("999:59:59.00");
+    dialogs.expectMessage("This would give row 2 the time 1000:00:07.00, past 999:59:59.99");
+    choose("mnuFindNext");
+    EXPECT_EQ(script.events(), last);
+    EXPECT_FALSE(script.ScriptChanged());
+}
+
 TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
 {
     EventRow late = Dialogue(0, 0, "late");
@@ -260,17 +467,27 @@ TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
     }
     EXPECT_FALSE(script.ScriptChanged());
 
-    // Nor does it offer or step from a time that it cannot show.
+    // A time of ten hours or more steps as any other, with all its hours.
     panel().moveToRow(2);
     panel().focusField(Field::Start);
     Press(Qt::Key_Plus);
-    EXPECT_EQ(box("mskStart").text(), "10:00:05.00");
-    EXPECT_EQ(box("mskEnd").text(), "10:00:07.00");
+    EXPECT_EQ(box("mskStart").text(), "10:00:05.01");
+    EXPECT_EQ(box("mskDur").text(), "00:01.99");
+
+    // Nor does it offer or step from a time that it cannot show in its own form.
+    EventRow spelled = Dialogue(0, 0, "spelled");
+    spelled.Start = TimeCell::fromText(u"0:00:5.00");
+    spelled.End = TimeCell::fromText(u"0:00:07.00");
+    Load(script, {spelled});
+    panel().focusField(Field::Start);
+    Press(Qt::Key_Plus);
+    EXPECT_EQ(box("mskStart").text(), "0:00:5.00");
+    EXPECT_EQ(box("mskEnd").text(), "0:00:07.00");
     panel().focusField(Field::Name);
     enter("Ann");
-    late.Name = "Ann";
-    EXPECT_EQ(script.row(2), late);
-    EXPECT_EQ(Cells(script, Column::Dur).value(2), "00:02.00");
+    spelled.Name = "Ann";
+    EXPECT_EQ(script.row(0), spelled);
+    EXPECT_EQ(Cells(script, Column::Dur).value(0), "00:02.00");
 
     // A time typed into one field goes in with the time that the other cannot show, as the row holds it.
     const struct {
