@@ -1,5 +1,7 @@
 #include "ui/common/clsCommonDialog.h"
 
+#include "platform/file_lookup.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -25,7 +27,7 @@ void ShowWholeColumns(QFileDialog& dialog)
     }
 }
 
-/// The chosen paths; none when the dialog is cancelled.
+/// The chosen paths, each the file that the system names by it; none when the dialog is cancelled.
 QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest& request)
 {
     QStringList filters;
@@ -37,7 +39,9 @@ QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest
     dialog.selectFile(request.FileName);
     ShowWholeColumns(dialog);
 
-    const QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    for (QString& path : paths)
+        path = FullPath(path);
     if (!paths.isEmpty())
         lastDir = QFileInfo(paths.first()).absolutePath();
     return paths;
@@ -85,7 +89,8 @@ std::optional<ChosenFile> clsCommonDialog::ShowSave(QString& lastDir, const File
 
 std::optional<QString> clsCommonDialog::BrowseForDir(const QString& title, const QString& start) const
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, title, start);
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, start);
+    const QString folder = chosen.isEmpty() ? chosen : FullPath(chosen);
     if (folder.isEmpty())
         return std::nullopt;
     return folder.endsWith(u'/') ? folder : folder + u'/';
