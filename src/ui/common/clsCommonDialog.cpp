@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeView>
 
 namespace {
@@ -27,6 +28,23 @@ void ShowWholeColumns(QFileDialog& dialog)
     }
 }
 
+/// The dialog's list picks the entry that a typed path names once it is cleaned as text, which is not the one
+/// that the system names by ".." after a link: a folder that was typed is kept as it was typed, with the name
+/// that the dialog chose.
+QString AsTyped(const QFileDialog& dialog, const QString& chosen)
+{
+    const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    const QString typed = field ? field->text() : QString();
+    const qsizetype slash = typed.lastIndexOf(u'/');
+    // Several names are typed within quotes.
+    if (slash < 0 || typed.contains(u'"'))
+        return chosen;
+    QString folder = typed.first(slash + 1);
+    if (folder.startsWith(u"~/"))
+        folder.replace(0, 1, QDir::homePath());
+    return dialog.directory().filePath(folder + QFileInfo(chosen).fileName());
+}
+
 /// The chosen paths, each the file that the system names by it; none when the dialog is cancelled.
 QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest& request)
 {
@@ -40,6 +58,8 @@ QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest
     ShowWholeColumns(dialog);
 
     QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (paths.size() == 1)
+        paths.front() = AsTyped(dialog, paths.front());
     for (QString& path : paths)
         path = FullPath(path);
     if (!paths.isEmpty())
