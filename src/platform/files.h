@@ -66,8 +66,10 @@ struct CutShortWrite {
 };
 
 /// The cut-short writes that have not been told of yet, into the file at the path, by any of its names, or,
-/// without one, into any file. Each is given once. What any stopped write left beside a file under a name of
-/// its own, before the file took its new text, is taken away.
+/// without one, into any file: those that may have left part of a text in the file. Each is given once. What
+/// a stopped save made and left under a name of its own, and that is still there by that name, is taken away,
+/// and so is the copy of the old text of a file that holds its old text or its new one whole; a file that
+/// only has the name that a save meant to give is never taken for it.
 [[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.
