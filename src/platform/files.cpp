@@ -872,6 +872,10 @@ ReplaceFailure Replacement::undo(const Failure& failure)
     if (!emptied_ || restore())
         return {failure.text, Left::AsItWas, {}};
     backupKept_ = true;
+    // The user is told where the old text is, and it stays there until the next start or open tells it again,
+    // also where the file came to hold its new text whole.
+    noted_.newDigest.clear();
+    note();
     underWay_.keep();
     return {failure.text, Left::OldTextElsewhere, QFile::decodeName(Joined(backupFolderPath_, backupName_))};
 }
