@@ -13,4 +13,4 @@
 [[nodiscard]] QString PcFormatCopyOf(const QString& source);
 
 /// Writes the source in that format into the copy.
-[[nodiscard]] Result<Saved> ConvertToPcFormat(const QString& source, const QString& copy);
+[[nodiscard]] Result<WrittenFile> ConvertToPcFormat(const QString& source, const QString& copy);

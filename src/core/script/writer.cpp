@@ -140,21 +140,21 @@ QString FormatScript(const ScriptContents& script, const Settings& settings, con
     return text;
 }
 
-Result<Saved> SaveScript(const QString& path, const ScriptContents& script, const Settings& settings,
-                         const AppFolders& folders, Progress& progress)
+Result<WrittenFile> SaveScript(const QString& path, const ScriptContents& script, const Settings& settings,
+                               const AppFolders& folders, Progress& progress)
 {
     return SaveBytes(path, EncodeText(FormatScript(script, settings, folders, progress), script.encoding));
 }
 
-Result<Saved> SaveBytes(const QString& path, QByteArrayView bytes)
+Result<WrittenFile> SaveBytes(const QString& path, QByteArrayView bytes)
 {
     const auto replaced = Replace(path, [&](QFileDevice& file) { return WriteAll(file, bytes); });
     if (replaced)
-        return Saved{StampOf(path, bytes), {}};
+        return WrittenFile{StampOf(path, bytes), {}};
     const ReplaceFailure& failure = replaced.error();
     const QString what = failure.left == Left::Untouched ? "Cannot Save - Bad Filename" : WhatIsLeft(failure);
     const QString told = what + "\r\r" + path + u'\r' + failure.reason;
     if (failure.left == Left::NewTextUnsure)
-        return Saved{StampOf(path, bytes), Failure{told, "Disk error"}};
+        return WrittenFile{StampOf(path, bytes), Failure{told, "Disk error"}};
     return Fail(told, "Cannot save");
 }

@@ -13,7 +13,7 @@
                                    const AppFolders& folders, Progress& progress);
 
 /// A file that holds what was written.
-struct Saved {
+struct WrittenFile {
     std::optional<FileStamp> stamp;
     /// To be shown where the disk may not keep it.
     std::optional<Failure> warning;
@@ -21,9 +21,9 @@ struct Saved {
 
 /// Writes FormatScript in the script's encoding. A failure leaves an older file whole, or says where its old
 /// text is.
-[[nodiscard]] Result<Saved> SaveScript(const QString& path, const ScriptContents& script,
-                                       const Settings& settings, const AppFolders& folders,
-                                       Progress& progress);
+[[nodiscard]] Result<WrittenFile> SaveScript(const QString& path, const ScriptContents& script,
+                                             const Settings& settings, const AppFolders& folders,
+                                             Progress& progress);
 
 /// WriteFile, with a failure and a warning that are fit to be shown.
-[[nodiscard]] Result<Saved> SaveBytes(const QString& path, QByteArrayView bytes);
+[[nodiscard]] Result<WrittenFile> SaveBytes(const QString& path, QByteArrayView bytes);

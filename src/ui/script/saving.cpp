@@ -17,8 +17,8 @@
 namespace {
 
 /// Gives the stamp of what was written, also where the disk may not keep it.
-std::optional<std::optional<FileStamp>> SaveAndReport(QWidget& window,
-                                                      const std::function<Result<Saved>(Progress&)>& save)
+std::optional<std::optional<FileStamp>>
+SaveAndReport(QWidget& window, const std::function<Result<WrittenFile>(Progress&)>& save)
 {
     const auto saved = [&] {
         const Hourglass busy;
@@ -63,7 +63,7 @@ bool WriteScript(Workspace& workspace, const QString& path, Becomes becomes)
 
 } // namespace
 
-bool ReportWritten(QWidget* parent, const Result<Saved>& saved)
+bool ReportWritten(QWidget* parent, const Result<WrittenFile>& saved)
 {
     if (saved && saved->warning)
         ShowError(parent, *saved->warning);

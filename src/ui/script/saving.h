@@ -15,7 +15,7 @@ struct Workspace;
 // from it or written to it. Each returns whether the script was written.
 
 /// Shows the failure, or what the user is to know of a file that was written. Returns whether it was written.
-bool ReportWritten(QWidget* parent, const Result<Saved>& saved);
+bool ReportWritten(QWidget* parent, const Result<WrittenFile>& saved);
 
 /// The file becomes the script's own, and the script is marked saved.
 bool SaveScriptTo(Workspace& workspace, const QString& path);
