@@ -3,6 +3,7 @@
 #include "platform/app_folders.h"
 #include "platform/file_lookup.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,12 +14,14 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -78,6 +81,48 @@ public:
 private:
     int fd_ = -1;
 };
+
+/// Which file a name leads to: a number that the system gives again to a file made after this one was
+/// taken away comes with another time of birth.
+struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t bornNs = 0; ///< 0 where the file system keeps no time of birth.
+
+    friend bool operator==(const Identity&, const Identity&) = default;
+
+    [[nodiscard]] QByteArray text() const
+    {
+        return QByteArray::number(device) + ' ' + QByteArray::number(inode) + ' ' +
+               QByteArray::number(bornNs);
+    }
+    [[nodiscard]] static std::optional<Identity> fromText(const QByteArray& text)
+    {
+        const QByteArrayList parts = text.split(' ');
+        bool ok[3] = {};
+        if (parts.size() != 3)
+            return std::nullopt;
+        Identity identity{parts[0].toULongLong(&ok[0]), parts[1].toULongLong(&ok[1]),
+                          parts[2].toLongLong(&ok[2])};
+        if (!(ok[0] && ok[1] && ok[2]))
+            return std::nullopt;
+        return identity;
+    }
+};
+
+/// Of the descriptor, or, with a name, of what that name in the folder is, not following a link.
+std::optional<Identity> IdentityOf(int at, const char* name = "")
+{
+    struct statx status {};
+    const int flags = *name ? AT_SYMLINK_NOFOLLOW : AT_EMPTY_PATH;
+    if (statx(at, name, flags, STATX_INO | STATX_BTIME, &status) != 0)
+        return std::nullopt;
+    const std::int64_t born =
+        (status.stx_mask & STATX_BTIME) != 0
+            ? std::int64_t{status.stx_btime.tv_sec} * 1'000'000'000 + status.stx_btime.tv_nsec
+            : 0;
+    return Identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, born};
+}
 
 /// A pipe, a device or a folder: reading one may never end, and replacing one would take it from the system.
 bool IsSpecialFile(const QString& path)
@@ -345,9 +390,8 @@ Result<QByteArray> MakeFree(const QByteArray& name, const QByteArray& ending,
     }
 }
 
-/// Told each name before a file is given it, so that a record can name the file before anything is left
-/// under that name.
-using Naming = std::function<void(const QByteArray& name)>;
+/// Told each file that is made under a name, as soon as it is.
+using Naming = std::function<void(const QByteArray& name, int file)>;
 
 /// A new file in the folder by the first free name.
 Result<std::pair<Descriptor, QByteArray>>
@@ -356,9 +400,10 @@ CreateNew(int folder, const QByteArray& name, const QByteArray& ending, mode_t m
     Descriptor file;
     return MakeFree(name, ending,
                     [&](const QByteArray& free) {
-                        naming(free);
                         file.reset(
                             openat(folder, free.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+                        if (file.valid())
+                            naming(free, file.get());
                         return file.valid();
                     })
         .map([&](const QByteArray& free) { return std::pair(std::move(file), free); });
@@ -402,8 +447,12 @@ Result<void> Empty(QFileDevice& file)
     return {};
 }
 
-/// All of one file's bytes over the start of another.
-Result<void> CopyWhole(QFileDevice& from, QFileDevice& to)
+/// Tells whole texts from each other and from part of one.
+using Digest = QCryptographicHash;
+constexpr auto DigestKind = QCryptographicHash::Sha256;
+
+/// Each block of the file from its start, to `take`.
+Result<void> ReadWhole(QFileDevice& from, const std::function<Result<void>(const QByteArray& block)>& take)
 {
     if (!from.seek(0))
         return Fail(from.errorString());
@@ -413,9 +462,33 @@ Result<void> CopyWhole(QFileDevice& from, QFileDevice& to)
             return Fail(from.errorString());
         if (block.isEmpty())
             return {};
-        if (auto written = WriteAll(to, block); !written)
-            return written;
+        if (auto taken = take(block); !taken)
+            return taken;
     }
+}
+
+/// All of one file's bytes over the start of another; the digest of them, in hexadecimal.
+Result<QByteArray> CopyWhole(QFileDevice& from, QFileDevice& to)
+{
+    Digest digest(DigestKind);
+    return ReadWhole(from,
+                     [&](const QByteArray& block) {
+                         digest.addData(block);
+                         return WriteAll(to, block);
+                     })
+        .map([&] { return digest.result().toHex(); });
+}
+
+/// In hexadecimal.
+Result<QByteArray> DigestOf(QFileDevice& file)
+{
+    Digest digest(DigestKind);
+    return ReadWhole(file,
+                     [&](const QByteArray& block) {
+                         digest.addData(block);
+                         return Result<void>{};
+                     })
+        .map([&] { return digest.result().toHex(); });
 }
 
 Result<void> OpenDescriptor(QFile& file, Descriptor fd)
@@ -426,9 +499,28 @@ Result<void> OpenDescriptor(QFile& file, Descriptor fd)
     return {};
 }
 
-/// The record, in the user's data folder, of a write into a file itself that is under way. It is locked for
-/// as long as the writing lasts, so that a record whose writer was stopped is told from one still being
-/// written.
+/// A file that a save made, by the name that it has or is about to be given.
+struct Made {
+    QByteArray path;
+    Identity identity;
+};
+
+/// What a record tells of a save that is under way. A file is named only by the identity that it had when
+/// this save made it, so that a file of the user's that has the name is never taken for it.
+struct Noted {
+    /// The copy of the old text, while the file itself is written.
+    std::optional<Made> oldText;
+    /// The digests of the file's old text and of its new one, once each is known: a file that holds either
+    /// whole was not cut short.
+    QByteArray oldDigest;
+    QByteArray newDigest;
+    /// A file that the save is about to leave under a name of its own, which is nobody's once the save is
+    /// stopped.
+    std::optional<Made> scrap;
+};
+
+/// The record, in the user's data folder, of a save that is under way. It is locked for as long as the save
+/// lasts, so that a record whose writer was stopped is told from one still being written.
 class UnderWay {
 public:
     UnderWay() = default;
@@ -437,40 +529,61 @@ public:
 
     static constexpr auto Folder = "unfinished saves";
 
-    /// Records the write anew, with the copy of the old text that it will have, or a file that it is about to
-    /// leave under a name of its own, which is nobody's once the writing is stopped.
-    [[nodiscard]] Result<void> note(const QString& file, const QString& oldText, const QString& scrap = {});
+    /// Records anew what the save of the file has made so far.
+    [[nodiscard]] Result<void> note(const QString& file, const Noted& noted);
     void forget();
     /// Leaves the record to be told of, as a stop would.
     void keep() { record_.reset(); }
 
 private:
+    [[nodiscard]] Result<void> create();
+
     Descriptor folder_;
     Descriptor record_;
     QByteArray name_;
 };
 
-Result<void> UnderWay::note(const QString& file, const QString& oldText, const QString& scrap)
+/// Its text: the file's path, the copy's path and identity, the two digests and the scrap's path and
+/// identity, each ended by a null, which neither a path nor the rest holds.
+QByteArray RecordText(const QString& file, const Noted& noted)
 {
-    if (!record_.valid()) {
-        auto folder = DataFolder(Folder);
-        if (!folder)
-            return Fail(folder.error());
-        folder_ = std::move(*folder);
-        for (int attempt = 1; !record_.valid(); ++attempt) {
-            name_ = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-            record_.reset(
-                openat(folder_.get(), name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-            if (!record_.valid() && (errno != EEXIST || attempt == NameAttempts))
-                return SystemFailure();
-        }
-        if (flock(record_.get(), LOCK_EX) != 0)
+    const auto made = [](const std::optional<Made>& made) {
+        return made ? made->path + '\0' + made->identity.text() + '\0' : QByteArray("\0\0", 2);
+    };
+    return QFile::encodeName(file) + '\0' + made(noted.oldText) + noted.oldDigest + '\0' + noted.newDigest +
+           '\0' + made(noted.scrap);
+}
+
+/// Locked before it holds anything. One that a reader took away for a stopped writer's, before the lock was
+/// had, is made anew.
+Result<void> UnderWay::create()
+{
+    auto folder = DataFolder(Folder);
+    if (!folder)
+        return Fail(folder.error());
+    folder_ = std::move(*folder);
+    for (int attempt = 1; !record_.valid(); ++attempt) {
+        name_ = QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        record_.reset(openat(folder_.get(), name_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (!record_.valid() && (errno != EEXIST || attempt == NameAttempts))
             return SystemFailure();
+        struct stat status {};
+        if (record_.valid() && (flock(record_.get(), LOCK_EX) != 0 || fstat(record_.get(), &status) != 0))
+            return SystemFailure();
+        if (record_.valid() && status.st_nlink == 0)
+            record_.reset();
     }
-    // The three paths, each ended by a null, which no path holds. Written over the last ones before the rest
-    // of those is cut off, so that a stop in between leaves the new ones whole at the start.
-    const QByteArray text =
-        QFile::encodeName(file) + '\0' + QFile::encodeName(oldText) + '\0' + QFile::encodeName(scrap) + '\0';
+    return {};
+}
+
+Result<void> UnderWay::note(const QString& file, const Noted& noted)
+{
+    if (!record_.valid())
+        if (auto created = create(); !created)
+            return created;
+    // Written over the last text before the rest of that is cut off, so that a stop in between leaves the new
+    // one whole at the start.
+    const QByteArray text = RecordText(file, noted);
     if (pwrite(record_.get(), text.constData(), text.size(), 0) != text.size() ||
         ftruncate(record_.get(), text.size()) != 0)
         return SystemFailure();
@@ -509,7 +622,8 @@ public:
 private:
     [[nodiscard]] Result<void> prepare();
     [[nodiscard]] Result<void> createUnnamed(mode_t mode);
-    void noteScrap(const QByteArray& folder, const QByteArray& name);
+    void noteScrap(const QByteArray& folder, const QByteArray& name, int file);
+    void note();
     void discardNew();
     [[nodiscard]] Result<void> openInPlace(Descriptor old);
     [[nodiscard]] Result<void> createCopy();
@@ -528,12 +642,14 @@ private:
     bool inPlace_ = false;
     bool emptied_ = false;
     bool finished_ = false;
+    bool named_ = false; ///< The new file has taken the target's name.
     // The old text, while the target itself is written.
     QFile backup_;
     Descriptor backupFolder_;
     QByteArray backupFolderPath_;
     QByteArray backupName_; ///< Empty until it is whole, where it can be.
     bool backupKept_ = false;
+    Noted noted_;
     UnderWay underWay_;
 };
 
@@ -556,6 +672,7 @@ void Replacement::discardNew()
     if (!fresh_.isEmpty())
         unlinkat(folder_.get(), fresh_.constData(), 0);
     fresh_.clear();
+    noted_.scrap.reset();
 }
 
 Result<void> Replacement::prepare()
@@ -596,15 +713,22 @@ Result<void> Replacement::prepare()
 }
 
 /// A save is not refused for want of a record, in a data folder that cannot be written.
-void Replacement::noteScrap(const QByteArray& folder, const QByteArray& name)
+void Replacement::note()
 {
-    (void)underWay_.note(QFile::decodeName(target_), {}, QFile::decodeName(Joined(folder, name)));
+    (void)underWay_.note(QFile::decodeName(target_), noted_);
+}
+
+void Replacement::noteScrap(const QByteArray& folder, const QByteArray& name, int file)
+{
+    noted_.scrap = Made{Joined(folder, name), IdentityOf(file).value_or(Identity{})};
+    note();
 }
 
 Result<void> Replacement::createUnnamed(mode_t mode)
 {
-    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode,
-                                 [&](const QByteArray& name) { noteScrap(Split(target_).first, name); });
+    auto created = CreateUnnamed(folder_.get(), name_, ".new", mode, [&](const QByteArray& name, int file) {
+        noteScrap(Split(target_).first, name, file);
+    });
     if (!created)
         return Fail(created.error());
     fresh_ = created->name;
@@ -626,7 +750,7 @@ Result<void> Replacement::createCopy()
     constexpr auto DataFolderName = "old texts";
     // Until it is whole, a copy that has a name is only a scrap.
     const auto noteIn = [&](const QByteArray& folder) {
-        return [this, folder](const QByteArray& name) { noteScrap(folder, name); };
+        return [this, folder](const QByteArray& name, int file) { noteScrap(folder, name, file); };
     };
     const QByteArray beside = Split(target_).first;
     auto copy = CreateUnnamed(folder_.get(), name_, ".old", 0600, noteIn(beside));
@@ -649,22 +773,24 @@ Result<void> Replacement::createCopy()
     return OpenDescriptor(backup_, std::move(copy->file));
 }
 
-/// The record names the copy before the copy has that name, so that no stop leaves a copy that nothing names.
-/// A save is not refused for want of a record, in a data folder that cannot be written: the copy still
-/// stands.
+/// The record names the copy, by its identity, before the copy has that name, so that no stop leaves a copy
+/// that nothing names, and a name that is taken is never taken for it. A save is not refused for want of a
+/// record, in a data folder that cannot be written: the copy still stands.
 Result<void> Replacement::nameCopy()
 {
-    const QString file = QFile::decodeName(target_);
-    const auto note = [&](const QByteArray& name) {
-        (void)underWay_.note(file, QFile::decodeName(Joined(backupFolderPath_, name)));
+    const auto noteCopy = [&](const QByteArray& name) {
+        noted_.oldText =
+            Made{Joined(backupFolderPath_, name), IdentityOf(backup_.handle()).value_or(Identity{})};
+        noted_.scrap.reset();
+        note();
     };
     if (!backupName_.isEmpty()) {
-        note(backupName_);
+        noteCopy(backupName_);
         return {};
     }
     return MakeFree(name_, ".old",
                     [&](const QByteArray& name) {
-                        note(name);
+                        noteCopy(name);
                         return Link(backup_.handle(), backupFolder_.get(), name);
                     })
         .and_then([&](const QByteArray& name) {
@@ -678,7 +804,10 @@ Result<void> Replacement::begin()
     if (!inPlace_)
         return {};
     return CopyWhole(written_, backup_)
-        .and_then([&] { return Sync(backup_.handle()); })
+        .and_then([&](const QByteArray& digest) {
+            noted_.oldDigest = digest;
+            return Sync(backup_.handle());
+        })
         .and_then([&] { return nameCopy(); })
         .and_then([&] {
             emptied_ = true;
@@ -688,9 +817,16 @@ Result<void> Replacement::begin()
 
 Result<void> Replacement::finish()
 {
-    const auto given =
-        kept_ ? Give(written_.handle(), *kept_, inPlace_ ? Receiver::TheFileItself : Receiver::NewFile)
-              : Result<void>{};
+    // A file that holds its new text whole is not told of as cut short, also before that text is on the disk.
+    const auto recorded = inPlace_ ? DigestOf(written_).map([&](const QByteArray& digest) {
+        noted_.newDigest = digest;
+        note();
+    })
+                                   : Result<void>{};
+    const auto given = recorded.and_then([&] {
+        return kept_ ? Give(written_.handle(), *kept_, inPlace_ ? Receiver::TheFileItself : Receiver::NewFile)
+                     : Result<void>{};
+    });
     return given.and_then([&] { return Sync(written_.handle()); })
         .and_then([&] { return inPlace_ ? Result<void>{} : name(); })
         .map([&] { finished_ = true; });
@@ -703,12 +839,15 @@ Result<void> Replacement::name()
 {
     const int file = written_.handle();
     if (fresh_.isEmpty()) {
-        if (!kept_ && Link(file, folder_.get(), name_))
+        if (!kept_ && Link(file, folder_.get(), name_)) {
+            named_ = true;
             return SyncFolder(folder_.get(), file);
+        }
         if (!kept_ && errno != EEXIST)
             return SystemFailure();
+        // Named by its identity before it has the name, which may be taken.
         const auto fresh = MakeFree(name_, ".new", [&](const QByteArray& name) {
-            noteScrap(Split(target_).first, name);
+            noteScrap(Split(target_).first, name, file);
             return Link(file, folder_.get(), name);
         });
         if (!fresh)
@@ -717,6 +856,7 @@ Result<void> Replacement::name()
     }
     if (renameat(folder_.get(), fresh_.constData(), folder_.get(), name_.constData()) != 0)
         return SystemFailure();
+    named_ = true;
     fresh_.clear();
     // At once, since a file that someone else gives the fresh name from now on is not to be taken away.
     underWay_.forget();
@@ -727,9 +867,15 @@ ReplaceFailure Replacement::undo(const Failure& failure)
 {
     if (!opened_)
         return {failure.text, Left::Untouched, {}};
+    if (named_)
+        return {failure.text, Left::NewTextUnsure, {}};
     if (!emptied_ || restore())
         return {failure.text, Left::AsItWas, {}};
     backupKept_ = true;
+    // The user is told where the old text is, and it stays there until the next start or open tells it again,
+    // also where the file came to hold its new text whole.
+    noted_.newDigest.clear();
+    note();
     underWay_.keep();
     return {failure.text, Left::OldTextElsewhere, QFile::decodeName(Joined(backupFolderPath_, backupName_))};
 }
@@ -738,30 +884,65 @@ Result<void> Replacement::restore()
 {
     return Empty(written_)
         .and_then([&] { return CopyWhole(backup_, written_); })
-        .and_then([&] { return Give(written_.handle(), *kept_, Receiver::TheFileItself); })
+        .and_then([&](const QByteArray&) { return Give(written_.handle(), *kept_, Receiver::TheFileItself); })
         .and_then([&] { return Sync(written_.handle()); });
 }
 
-/// What a record names.
-struct Record {
-    CutShortWrite write;
-    QString scrap;
+enum class Unread {
+    UnderWay, ///< Its writer is still at work.
+    /// Stopped before it held a whole text, or written by an earlier version that named files only by their
+    /// names: nothing that it names can be told to be what the save made.
+    Unfit,
 };
 
-/// The three paths of a record, or none when it is still being written or cannot be read.
-std::optional<Record> ReadRecord(int record)
+/// What a stopped save's record tells.
+struct Record {
+    QString file;
+    Noted noted;
+};
+
+std::optional<Made> MadeOf(const QByteArray& path, const QByteArray& identity)
+{
+    const auto known = Identity::fromText(identity);
+    if (path.isEmpty() || !known)
+        return std::nullopt;
+    return Made{path, *known};
+}
+
+tl::expected<Record, Unread> ReadRecord(int record)
 {
     if (flock(record, LOCK_EX | LOCK_NB) != 0)
-        return std::nullopt;
+        return tl::unexpected(Unread::UnderWay);
     QFile file;
     if (!file.open(record, QIODevice::ReadOnly))
-        return std::nullopt;
-    // One written by an earlier version names no scrap.
-    const QByteArrayList paths = file.readAll().split('\0');
-    if (paths.size() < 3)
-        return std::nullopt;
-    return Record{{QFile::decodeName(paths[0]), QFile::decodeName(paths[1])},
-                  paths.size() > 3 ? QFile::decodeName(paths[2]) : QString()};
+        return tl::unexpected(Unread::Unfit);
+    const QByteArrayList fields = file.readAll().split('\0');
+    // Each field ends in a null.
+    if (fields.size() != 8 || !fields.back().isEmpty())
+        return tl::unexpected(Unread::Unfit);
+    return Record{QFile::decodeName(fields[0]),
+                  {MadeOf(fields[1], fields[2]), fields[3], fields[4], MadeOf(fields[5], fields[6])}};
+}
+
+/// Whether the name still leads to the file that the save made.
+bool IsStill(const Made& made)
+{
+    return IdentityOf(AT_FDCWD, made.path.constData()) == made.identity;
+}
+
+QByteArray DigestOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return DigestOf(file).value_or(QByteArray());
+}
+
+/// Whether the file may hold part of a text: it holds neither its old text nor its new one whole.
+bool MayBeCutShort(const Record& record)
+{
+    const QByteArray digest = DigestOf(record.file);
+    return digest.isEmpty() || (digest != record.noted.oldDigest && digest != record.noted.newDigest);
 }
 
 } // namespace
@@ -794,12 +975,27 @@ tl::expected<void, ReplaceFailure> Replace(const QString& path, const WriteText&
         .map_error([&](const Failure& failure) { return replacement.undo(failure); });
 }
 
+QString WhatIsLeft(const ReplaceFailure& failure)
+{
+    switch (failure.left) {
+    case Left::Untouched:
+    case Left::AsItWas:
+        break;
+    case Left::OldTextElsewhere:
+        return "The file could not be written, and may hold only part of the new text. Its old text is kept "
+               "in " +
+               failure.oldText;
+    case Left::NewTextUnsure:
+        return "The new text was written, but the disk may not keep it";
+    }
+    return "The file could not be written, and is as it was before";
+}
+
 Result<void> ReplaceFile(const QString& path, const WriteText& write)
 {
     return Replace(path, write).map_error([](const ReplaceFailure& failure) {
-        if (failure.left != Left::OldTextElsewhere)
-            return Failure{failure.reason};
-        return Failure{failure.reason + "\rThe old text is kept in " + failure.oldText};
+        const bool asItWas = failure.left == Left::Untouched || failure.left == Left::AsItWas;
+        return Failure{asItWas ? failure.reason : failure.reason + u'\r' + WhatIsLeft(failure)};
     });
 }
 
@@ -820,17 +1016,24 @@ std::vector<CutShortWrite> TakeCutShortWrites(const QString& path)
         if (!file.valid())
             continue;
         const auto read = ReadRecord(file.get());
-        if (!read)
+        if (!read) {
+            if (read.error() == Unread::Unfit)
+                unlink(record.constData());
             continue;
-        // The file holds its old text, whole, while a scrap is beside it.
-        if (!read->scrap.isEmpty())
-            unlink(QFile::encodeName(read->scrap).constData());
-        const CutShortWrite& write = read->write;
-        // The copy goes only once the new text is whole.
-        if (!QFileInfo::exists(write.oldText)) {
+        }
+        const Noted& noted = read->noted;
+        // The file holds a whole text while a scrap is beside it.
+        if (noted.scrap && IsStill(*noted.scrap))
+            unlink(noted.scrap->path.constData());
+        const auto& copy = noted.oldText;
+        if (!copy || !IsStill(*copy)) {
+            // The copy goes only once the new text is whole, and one that was never made names nothing.
             unlink(record.constData());
-        } else if (path.isEmpty() || IsSameFile(path, write.file)) {
-            cut.push_back(write);
+        } else if (!MayBeCutShort(*read)) {
+            unlink(copy->path.constData());
+            unlink(record.constData());
+        } else if (path.isEmpty() || IsSameFile(path, read->file)) {
+            cut.push_back({read->file, QFile::decodeName(copy->path)});
             unlink(record.constData());
         }
     }

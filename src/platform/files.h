@@ -25,6 +25,9 @@ enum class Left {
     AsItWas,
     /// It may hold part of its new text, and its old text is kept in `oldText`.
     OldTextElsewhere,
+    /// It holds its new text, which had taken its name when the system failed to put that name on the disk,
+    /// so that a stop of the machine may yet lose it.
+    NewTextUnsure,
 };
 
 struct ReplaceFailure {
@@ -44,8 +47,11 @@ struct ReplaceFailure {
 /// others, is refused also to root.
 [[nodiscard]] tl::expected<void, ReplaceFailure> Replace(const QString& path, const WriteText& write);
 
-/// Replace, with a failure whose text is the system's reason, and says where the old text is when it is not
-/// in the file.
+/// What the failure left of the file, in a sentence for the user.
+[[nodiscard]] QString WhatIsLeft(const ReplaceFailure& failure);
+
+/// Replace, with a failure whose text is the system's reason, followed by WhatIsLeft where the file is not as
+/// it was.
 [[nodiscard]] Result<void> ReplaceFile(const QString& path, const WriteText& write);
 
 /// The file that writing to the path reaches, as the system follows the links on the way; the file itself
@@ -60,8 +66,10 @@ struct CutShortWrite {
 };
 
 /// The cut-short writes that have not been told of yet, into the file at the path, by any of its names, or,
-/// without one, into any file. Each is given once. What any stopped write left beside a file under a name of
-/// its own, before the file took its new text, is taken away.
+/// without one, into any file: those that may have left part of a text in the file. Each is given once. What
+/// a stopped save made and left under a name of its own, and that is still there by that name, is taken away,
+/// and so is the copy of the old text of a file that holds its old text or its new one whole; a file that
+/// only has the name that a save meant to give is never taken for it.
 [[nodiscard]] std::vector<CutShortWrite> TakeCutShortWrites(const QString& path = {});
 
 // For files written piece by piece. Each failure's text is the system's reason.

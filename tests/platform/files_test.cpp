@@ -4,6 +4,7 @@
 #include "platform/file_lookup.h"
 
 #include "support/script_files.h"
+#include "support/system_calls.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -372,6 +375,132 @@ TEST_F(FilesTest, ASaveKilledAtAnyMomentLeavesTheOldTextOrTheNewOneWhole)
         for (const QString& name : entries())
             QFile::remove(folder.filePath(name));
     }
+}
+
+/// What one save, stopped at one of its system calls, leaves.
+struct StoppedSave {
+    bool finished = false;
+    /// Calls that the save made after it cut the file and before it next wrote its record.
+    bool betweenCutAndRecord = false;
+};
+
+/// A save of `bytes` over the file, stopped at its call `stopAt` (counting from 1), where the file system is
+/// to make no file without a name or not.
+StoppedSave SaveStoppedAt(const QString& path, const QByteArray& bytes, int stopAt, bool unnamedFiles)
+{
+    StoppedSave save;
+    bool cut = false;
+    int calls = 0;
+    save.finished = RunTraced([&] { _exit(WriteFile(path, bytes) ? EXIT_SUCCESS : EXIT_FAILURE); },
+                              [&](const SystemCall& call) {
+                                  if (++calls == stopAt)
+                                      return AtCall{AtCall::Kill};
+                                  if (call.number == SYS_ftruncate && call.arguments[1] == 0)
+                                      cut = true;
+                                  if (call.number == SYS_pwrite64)
+                                      cut = false;
+                                  save.betweenCutAndRecord = cut;
+                                  if (!unnamedFiles && call.number == SYS_openat &&
+                                      (call.arguments[2] & O_TMPFILE) == O_TMPFILE)
+                                      return AtCall{AtCall::Fail, EOPNOTSUPP};
+                                  return AtCall{};
+                              }) == EXIT_SUCCESS;
+    return save;
+}
+
+TEST_F(FilesTest, ASaveStoppedAtAnyOfItsSystemCallsLeavesRecordsThatTellOnlyWhatIsTrue)
+{
+    const QByteArray old(3000, 'o');
+    const QByteArray fresh(5000, 'n');
+    const QString records = UserDataDir() + "unfinished saves";
+    const std::map<QString, QByteArray> usersOwn = {{"show.mql.new", "My own newer draft"},
+                                                    {"show.mql.old", "Last year's version"}};
+    // Written in place where the file has two names.
+    for (const bool twoNames : {false, true})
+        for (const bool unnamedFiles : {true, false})
+            for (const bool withUsersOwn : {false, true}) {
+                const QString situation = QString("%1, %2 unnamed files, %3 the user's own files beside it")
+                                              .arg(twoNames ? "in place" : "by a new file")
+                                              .arg(unnamedFiles ? "with" : "without")
+                                              .arg(withUsersOwn ? "with" : "without");
+                SCOPED_TRACE(situation.toStdString());
+                int told = 0;
+                for (int stopAt = 1;; ++stopAt) {
+                    SCOPED_TRACE(stopAt);
+                    for (const QString& entry : entries())
+                        QFile::remove(folder.filePath(entry));
+                    PutFile(path, old);
+                    if (twoNames) {
+                        ASSERT_EQ(link(QFile::encodeName(path).constData(),
+                                       QFile::encodeName(path + "2").constData()),
+                                  0);
+                    }
+                    if (withUsersOwn)
+                        for (const auto& [name, bytes] : usersOwn)
+                            PutFile(folder.filePath(name), bytes);
+                    const StoppedSave save = SaveStoppedAt(path, fresh, stopAt, unnamedFiles);
+                    const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
+                    const QByteArray now = BytesOf(path);
+                    QStringList left = entries();
+                    left.removeAll("show.mql");
+                    left.removeAll("show.mql2");
+                    if (withUsersOwn)
+                        for (const auto& [name, bytes] : usersOwn) {
+                            EXPECT_EQ(BytesOf(folder.filePath(name)), bytes) << name.toStdString();
+                            left.removeAll(name);
+                        }
+                    EXPECT_TRUE(QDir(records).isEmpty());
+                    if (!cut.empty()) {
+                        ++told;
+                        ASSERT_EQ(cut.size(), 1U);
+                        EXPECT_EQ(BytesOf(cut.front().oldText), old);
+                        left.removeAll(QFileInfo(cut.front().oldText).fileName());
+                        EXPECT_TRUE(now != old);
+                        EXPECT_TRUE(now != fresh || save.betweenCutAndRecord);
+                    } else {
+                        EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
+                    }
+                    // Without unnamed files, a file is named as it is made, before any record can name it.
+                    for (const QString& made : left)
+                        EXPECT_TRUE(!unnamedFiles && BytesOf(folder.filePath(made)).isEmpty())
+                            << made.toStdString();
+                    if (save.finished) {
+                        EXPECT_EQ(now, fresh);
+                        break;
+                    }
+                }
+                EXPECT_EQ(told > 0, twoNames);
+            }
+}
+
+TEST_F(FilesTest, AFailureAfterTheNewTextTookItsNameSaysThatItWasWritten)
+{
+    for (const bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew ? "a new file" : "over a file");
+        QFile::remove(path);
+        if (!isNew)
+            PutFile(path, "old");
+        // The folder is synced last, once the file has its name.
+        bool renamed = false;
+        const auto left = RunTraced(
+            [&] {
+                const auto replaced = Replace(path, [](QFileDevice& file) { return WriteAll(file, "new"); });
+                _exit(!replaced && replaced.error().left == Left::NewTextUnsure &&
+                              replaced.error().reason == std::strerror(EIO)
+                          ? EXIT_SUCCESS
+                          : EXIT_FAILURE);
+            },
+            [&](const SystemCall& call) {
+                renamed = renamed || call.number == SYS_renameat || call.number == SYS_renameat2 ||
+                          call.number == SYS_linkat;
+                return renamed && call.number == SYS_fsync ? AtCall{AtCall::Fail, EIO} : AtCall{};
+            });
+        EXPECT_EQ(left, EXIT_SUCCESS);
+        EXPECT_EQ(BytesOf(path), "new");
+        EXPECT_THAT(entries(), testing::ElementsAre("show.mql"));
+    }
+    EXPECT_EQ(WhatIsLeft({"", Left::NewTextUnsure, {}}),
+              "The new text was written, but the disk may not keep it");
 }
 
 TEST(Files, ALinkIsFollowedAsTheSystemFollowsIt)

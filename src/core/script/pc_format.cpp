@@ -50,7 +50,7 @@ QString PcFormatCopyOf(const QString& source)
     return file.dir().filePath("convrted." + name.sliced(name.indexOf(u'.') + 1));
 }
 
-Result<void> ConvertToPcFormat(const QString& source, const QString& copy)
+Result<WrittenFile> ConvertToPcFormat(const QString& source, const QString& copy)
 {
     return LoadBytes(source).and_then(
         [&](const QByteArray& bytes) { return SaveBytes(copy, ToPcFormat(bytes)); });

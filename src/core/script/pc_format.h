@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/script/writer.h"
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -12,4 +13,4 @@
 [[nodiscard]] QString PcFormatCopyOf(const QString& source);
 
 /// Writes the source in that format into the copy.
-[[nodiscard]] Result<void> ConvertToPcFormat(const QString& source, const QString& copy);
+[[nodiscard]] Result<WrittenFile> ConvertToPcFormat(const QString& source, const QString& copy);

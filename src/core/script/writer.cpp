@@ -132,33 +132,21 @@ QString FormatScript(const ScriptContents& script, const Settings& settings, con
     return text;
 }
 
-Result<std::optional<FileStamp>> SaveScript(const QString& path, const ScriptContents& script,
-                                            const Settings& settings, const AppFolders& folders,
-                                            Progress& progress)
+Result<WrittenFile> SaveScript(const QString& path, const ScriptContents& script, const Settings& settings,
+                               const AppFolders& folders, Progress& progress)
 {
-    const QByteArray bytes = EncodeText(FormatScript(script, settings, folders, progress), script.encoding);
-    return SaveBytes(path, bytes).map([&] { return StampOf(path, bytes); });
+    return SaveBytes(path, EncodeText(FormatScript(script, settings, folders, progress), script.encoding));
 }
 
-Result<void> SaveBytes(const QString& path, QByteArrayView bytes)
+Result<WrittenFile> SaveBytes(const QString& path, QByteArrayView bytes)
 {
-    return Replace(path, [&](QFileDevice& file) { return WriteAll(file, bytes); })
-        .map_error([&](const ReplaceFailure& failure) {
-            QString what;
-            switch (failure.left) {
-            case Left::Untouched:
-                what = "Cannot Save - Bad Filename";
-                break;
-            case Left::AsItWas:
-                what = "The file could not be written, and is as it was before";
-                break;
-            case Left::OldTextElsewhere:
-                what =
-                    "The file could not be written, and may hold only part of the new text. Its old text is "
-                    "kept in " +
-                    failure.oldText;
-                break;
-            }
-            return Failure{what + "\r\r" + path + u'\r' + failure.reason, "Cannot save"};
-        });
+    const auto replaced = Replace(path, [&](QFileDevice& file) { return WriteAll(file, bytes); });
+    if (replaced)
+        return WrittenFile{StampOf(path, bytes), {}};
+    const ReplaceFailure& failure = replaced.error();
+    const QString what = failure.left == Left::Untouched ? "Cannot Save - Bad Filename" : WhatIsLeft(failure);
+    const QString told = what + "\r\r" + path + u'\r' + failure.reason;
+    if (failure.left == Left::NewTextUnsure)
+        return WrittenFile{StampOf(path, bytes), Failure{told, "Disk error"}};
+    return Fail(told, "Cannot save");
 }

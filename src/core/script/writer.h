@@ -12,11 +12,18 @@
 [[nodiscard]] QString FormatScript(const ScriptContents& script, const Settings& settings,
                                    const AppFolders& folders, Progress& progress);
 
-/// Writes FormatScript in the script's encoding, and gives the stamp of the file that holds it. A failure
-/// leaves an older file whole, or says where its old text is.
-[[nodiscard]] Result<std::optional<FileStamp>> SaveScript(const QString& path, const ScriptContents& script,
-                                                          const Settings& settings, const AppFolders& folders,
-                                                          Progress& progress);
+/// A file that holds what was written.
+struct WrittenFile {
+    std::optional<FileStamp> stamp;
+    /// To be shown where the disk may not keep it.
+    std::optional<Failure> warning;
+};
 
-/// WriteFile, with a failure that is fit to be shown.
-[[nodiscard]] Result<void> SaveBytes(const QString& path, QByteArrayView bytes);
+/// Writes FormatScript in the script's encoding. A failure leaves an older file whole, or says where its old
+/// text is.
+[[nodiscard]] Result<WrittenFile> SaveScript(const QString& path, const ScriptContents& script,
+                                             const Settings& settings, const AppFolders& folders,
+                                             Progress& progress);
+
+/// WriteFile, with a failure and a warning that are fit to be shown.
+[[nodiscard]] Result<WrittenFile> SaveBytes(const QString& path, QByteArrayView bytes);

@@ -1,8 +1,11 @@
 #include "ui/common/clsCommonDialog.h"
 
+#include "platform/file_lookup.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTreeView>
 
 namespace {
@@ -25,7 +28,24 @@ void ShowWholeColumns(QFileDialog& dialog)
     }
 }
 
-/// The chosen paths; none when the dialog is cancelled.
+/// The dialog's list picks the entry that a typed path names once it is cleaned as text, which is not the one
+/// that the system names by ".." after a link: a folder that was typed is kept as it was typed, with the name
+/// that the dialog chose.
+QString AsTyped(const QFileDialog& dialog, const QString& chosen)
+{
+    const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    const QString typed = field ? field->text() : QString();
+    const qsizetype slash = typed.lastIndexOf(u'/');
+    // Several names are typed within quotes.
+    if (slash < 0 || typed.contains(u'"'))
+        return chosen;
+    QString folder = typed.first(slash + 1);
+    if (folder.startsWith(u"~/"))
+        folder.replace(0, 1, QDir::homePath());
+    return dialog.directory().filePath(folder + QFileInfo(chosen).fileName());
+}
+
+/// The chosen paths, each the file that the system names by it; none when the dialog is cancelled.
 QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest& request)
 {
     QStringList filters;
@@ -37,7 +57,11 @@ QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest
     dialog.selectFile(request.FileName);
     ShowWholeColumns(dialog);
 
-    const QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (paths.size() == 1)
+        paths.front() = AsTyped(dialog, paths.front());
+    for (QString& path : paths)
+        path = FullPath(path);
     if (!paths.isEmpty())
         lastDir = QFileInfo(paths.first()).absolutePath();
     return paths;
@@ -85,7 +109,8 @@ std::optional<ChosenFile> clsCommonDialog::ShowSave(QString& lastDir, const File
 
 std::optional<QString> clsCommonDialog::BrowseForDir(const QString& title, const QString& start) const
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, title, start);
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, start);
+    const QString folder = chosen.isEmpty() ? chosen : FullPath(chosen);
     if (folder.isEmpty())
         return std::nullopt;
     return folder.endsWith(u'/') ? folder : folder + u'/';

@@ -16,6 +16,7 @@
 #include "ui/script/frmConverting.h"
 #include "ui/script/frmInsert.h"
 #include "ui/script/save_commands.h"
+#include "ui/script/saving.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void OpenCommands::mnuConvToDOS_Click()
         const Hourglass busy;
         return ConvertToPcFormat(*source, copy);
     }();
-    if (!Report(&workspace_.window, converted))
+    if (!ReportWritten(&workspace_.window, converted))
         return;
     const auto stamp = StampOf(copy);
     const QString title = "File conversion";

@@ -16,14 +16,18 @@
 
 namespace {
 
-bool SaveAndReport(QWidget& window, const std::function<Result<void>(Progress&)>& save)
+/// Gives the stamp of what was written, also where the disk may not keep it.
+std::optional<std::optional<FileStamp>>
+SaveAndReport(QWidget& window, const std::function<Result<WrittenFile>(Progress&)>& save)
 {
     const auto saved = [&] {
         const Hourglass busy;
         frmGauge gauge(&window);
         return save(gauge);
     }();
-    return Report(&window, saved);
+    if (!ReportWritten(&window, saved))
+        return std::nullopt;
+    return saved->stamp;
 }
 
 bool IsOwnFile(const Script& script, const QString& path)
@@ -45,21 +49,26 @@ bool WriteScript(Workspace& workspace, const QString& path, Becomes becomes)
     if (overOwn && ChangedSince(path, script.fileStamp()) &&
         Ask(&workspace.window, Questions::WriteOverOtherProgram, WithLinkTarget(path)) != Answer::Yes)
         return false;
-    std::optional<FileStamp> stamp;
-    const bool written = SaveAndReport(workspace.window, [&](Progress& progress) {
-        return SaveScript(path, script.contents(), workspace.settings, workspace.devices.folders, progress)
-            .map([&](const std::optional<FileStamp>& saved) { stamp = saved; });
+    const auto stamp = SaveAndReport(workspace.window, [&](Progress& progress) {
+        return SaveScript(path, script.contents(), workspace.settings, workspace.devices.folders, progress);
     });
-    if (!written)
+    if (!stamp)
         return false;
     if (becomes == Becomes::Own)
         script.markSaved(path);
     if (overOwn || becomes == Becomes::Own)
-        script.noteFileStamp(stamp);
+        script.noteFileStamp(*stamp);
     return true;
 }
 
 } // namespace
+
+bool ReportWritten(QWidget* parent, const Result<WrittenFile>& saved)
+{
+    if (saved && saved->warning)
+        ShowError(parent, *saved->warning);
+    return Report(parent, saved);
+}
 
 bool SaveScriptTo(Workspace& workspace, const QString& path)
 {
@@ -83,7 +92,7 @@ std::optional<QString> ChooseExportFile(Workspace& workspace, QWidget* parent)
 
 void WriteExport(Workspace& workspace, const QString& path, const std::function<QString(Progress&)>& format)
 {
-    SaveAndReport(workspace.window, [&](Progress& progress) {
+    (void)SaveAndReport(workspace.window, [&](Progress& progress) {
         return SaveBytes(path, EncodeText(format(progress), workspace.script.contents().encoding));
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/progress.h"
+#include "core/script/writer.h"
 
 #include <functional>
 #include <optional>
@@ -12,6 +13,9 @@ struct Workspace;
 
 // Over the script's own file, these ask first when another program has written it since the script was read
 // from it or written to it. Each returns whether the script was written.
+
+/// Shows the failure, or what the user is to know of a file that was written. Returns whether it was written.
+bool ReportWritten(QWidget* parent, const Result<WrittenFile>& saved);
 
 /// The file becomes the script's own, and the script is marked saved.
 bool SaveScriptTo(Workspace& workspace, const QString& path);

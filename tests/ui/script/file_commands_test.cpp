@@ -3,10 +3,12 @@
 #include "support/editor.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
+#include "support/system_calls.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/script/frmConverting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <functional>
@@ -642,6 +645,63 @@ TEST_F(FileCommands, AsksAboutAnotherProgramOnlyWhenTheFileHoldsOtherBytes)
                           QMessageBox::Yes);
     choose("mnuSave");
     EXPECT_TRUE(BytesOf(other).contains("Read !") && QFileInfo(path).isSymLink());
+}
+
+TEST_F(FileCommands, ASaveWhoseNameTheDiskMayNotKeepIsToldAsWrittenAndCountsAsSaved)
+{
+    const QString path = PutFile(file("show.mql"), OneEvent);
+    settings.DefaultCredits.CredGroup = "Us";
+    open();
+    openFile(path);
+    typeText("Changed");
+    {
+        // The script's folder is synced once the new text has taken its name.
+        FailAfter failing(SYS_renameat, SYS_fsync, EIO);
+        dialogs.expectMessage("The new text was written, but the disk may not keep it");
+        choose("mnuSave");
+        ASSERT_TRUE(failing.stop());
+    }
+    EXPECT_TRUE(BytesOf(path).contains("Changed"));
+    // So nothing asks about it: not Exit, nor the next save about another program's changes.
+    EXPECT_FALSE(script.ScriptChanged());
+    script.markChanged();
+    choose("mnuSave");
+    EXPECT_FALSE(script.ScriptChanged());
+}
+
+TEST_F(FileCommands, AFileDialogNamesTheFileThatTheSystemNamesByThePathTyped)
+{
+    // "lnk/.." is "data", where the link leads up from.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("data/sub"));
+    ASSERT_TRUE(QFile::link(file("data/sub"), file("lnk")));
+    const QString beside = PutFile(file("new.mql"), "another script");
+    PutFile(file("data/theirs.mql"), OneEvent);
+    const QString typed = file("lnk/../");
+
+    // As a user types it, into the field that has the keyboard, where the dialog's list does not take it
+    // back.
+    const auto type = [&](const QString& path) {
+        dialogs.expectDialog([path](QDialog& dialog) {
+            auto& field = Find<QLineEdit>(dialog, "fileNameEdit");
+            QApplication::setActiveWindow(&dialog);
+            field.setFocus();
+            ASSERT_TRUE(field.hasFocus());
+            field.setText(path);
+            dialog.accept();
+        });
+    };
+    open();
+    type(typed + "theirs.mql");
+    choose("mnuOpen");
+    EXPECT_EQ(script.ScriptPath(), file("data/theirs.mql"));
+
+    openChanged();
+    type(typed + "new.mql");
+    choose("mnuSaveAs");
+    EXPECT_EQ(script.ScriptPath(), file("data/new.mql"));
+    EXPECT_TRUE(BytesOf(file("data/new.mql")).contains("Mine"));
+    EXPECT_EQ(BytesOf(beside), "another script");
+    EXPECT_EQ(settings.LastDir, file("data"));
 }
 
 TEST_F(FileCommands, OpeningAFileWhoseSaveWasCutShortSaysWhereItsOldTextIs)
