@@ -258,7 +258,8 @@ TEST(FieldEntry, SeveralRowsAreEnteredWholeOrNotAtAll)
     const auto refused =
         EnteredRows(script, std::vector{Start}, Dialogue(900 * OneHour, 900 * OneHour), 0, TestSettings());
     ASSERT_FALSE(refused);
-    EXPECT_THAT(refused.error().text.toStdString(), testing::StartsWith("This would give row 3 the time 1022:59:57.00, past"));
+    EXPECT_THAT(refused.error().text.toStdString(),
+                testing::StartsWith("This would give row 3 the time 1022:59:57.00, past"));
 }
 
 } // namespace
