@@ -64,13 +64,14 @@ const QImage& Caption::show(const QString& text, const QColor& colour, int width
 {
     if (text != asked_.text())
         asked_ = MeasuredText(text, metrics_);
-    const QStringView shown = QStringView(text).left(asked_.fittingLength(std::min(width, maxWidth_)));
+    const qsizetype length = asked_.fittingLength(std::min(width, maxWidth_));
+    const QStringView shown = QStringView(text).left(length);
     if (shown == text_ && colour == colour_ && !image_.isNull())
         return image_;
     text_ = shown.toString();
     colour_ = colour;
 
-    image_ = FilledSurface({std::max(metrics_.horizontalAdvance(text_), 1), metrics_.height()}, ground_);
+    image_ = FilledSurface({std::max(asked_.widthTo(length), 1), metrics_.height()}, ground_);
     QPainter painter(&image_);
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(font_);

@@ -19,9 +19,10 @@ public:
     /// The length of the text up to its last whole character that fits in the width.
     [[nodiscard]] qsizetype fittingLength(int width);
 
-private:
+    /// Of the text up to this length.
     [[nodiscard]] int widthTo(qsizetype length);
 
+private:
     QString text_;
     QFontMetrics metrics_;
     std::vector<qsizetype> ends_;     ///< Of its characters, once the whole does not fit.
