@@ -1,4 +1,5 @@
 #include "measure.h"
+#include "platform/keys.h"
 #include "support/played_script.h"
 #include "ui/playback/frmSubtitle.h"
 
@@ -178,6 +179,40 @@ void PlaybackDragStep(benchmark::State& state)
         state.SkipWithError("Nothing was taken to drag");
 }
 
+/// Frames of edit-mode playback with the preview strip shown, on the stepped clock, while Space is held to
+/// start the current line, which has this text: its start changes with each frame. Gives the 99th percentile
+/// of a frame, in milliseconds.
+double PreviewStripFrame(const QString& current, int frames)
+{
+    PlayedScript played;
+    played.settings.PlayResX = FullHd.width();
+    played.settings.PlayResY = FullHd.height();
+    played.settings.PlayPrevTF = true;
+    played.settings.ScrollSize = 14;
+    played.settings.SpaceTiming = true;
+    played.play({Dialogue(OneHour, 2 * OneHour, current)});
+    played.run->Form_KeyDown(Vk::Space);
+    std::vector<double> taken;
+    for (int frame = 0; frame < frames; ++frame) {
+        // As often as the readouts are refreshed.
+        played.clock->advance(30ms);
+        taken.push_back(Milliseconds([&] { played.run->Timer1_Timer(); }));
+    }
+    return Percentile(taken, 99);
+}
+
+/// The preview strip's current line of thirty skin-toned waving hands, in a colour emoji face where one is
+/// installed. The floor is the same strip with thirty Latin letters.
+void PlaybackEmojiPreview(benchmark::State& state)
+{
+    constexpr int Frames = 300;
+    const QString hands = QString("\U0001F44B\U0001F3FD").repeated(30);
+    const QString letters = QString("abcdefghijklmnopqrstuvwxyzABCD");
+    MeasureAgainstFloor(
+        state, [&] { return PreviewStripFrame(hands, Frames); },
+        [&] { return PreviewStripFrame(letters, Frames); });
+}
+
 void PlaybackIdle(benchmark::State& state)
 {
     for ([[maybe_unused]] auto round : state) {
@@ -214,5 +249,6 @@ void OnceInEachOutput(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(PlaybackCueLateness)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackBusyFrame)->Apply(FewRounds);
 BENCHMARK(PlaybackDragStep)->Apply(FewRounds);
+BENCHMARK(PlaybackEmojiPreview)->Apply(FewRounds);
 BENCHMARK(PlaybackIdle)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackLoopMemory)->Apply(OnceInEachOutput);

@@ -17,10 +17,41 @@ constexpr int MaxPoints = 200;
 
 } // namespace
 
+MeasuredText::MeasuredText(QString text, const QFontMetrics& metrics)
+    : text_(std::move(text)),
+      metrics_(metrics)
+{
+}
+
+qsizetype MeasuredText::fittingLength(int width)
+{
+    if (widthTo(text_.size()) <= width)
+        return text_.size();
+    // A character may be more than one code unit, such as a letter and its accent.
+    if (ends_.empty()) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text_);
+        for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+            ends_.push_back(end);
+    }
+    const auto beyond =
+        std::ranges::partition_point(ends_, [&](qsizetype end) { return widthTo(end) <= width; });
+    return beyond == ends_.begin() ? 0 : *(beyond - 1);
+}
+
+int MeasuredText::widthTo(qsizetype length)
+{
+    const auto [kept, isNew] = widths_.try_emplace(length);
+    if (isNew)
+        kept->second = metrics_.horizontalAdvance(text_.left(length));
+    return kept->second;
+}
+
 Caption::Caption(const QFont& font, const QColor& ground, int maxWidth)
     : font_(font),
+      metrics_(font),
       ground_(ground),
-      maxWidth_(maxWidth)
+      maxWidth_(maxWidth),
+      asked_({}, metrics_)
 {
 }
 
@@ -31,34 +62,27 @@ const QImage& Caption::show(const QString& text, const QColor& colour)
 
 const QImage& Caption::show(const QString& text, const QColor& colour, int width)
 {
-    const QFontMetrics metrics(font_);
-    const QString shown = FittingText(text, metrics, std::min(width, maxWidth_));
+    if (text != asked_.text())
+        asked_ = MeasuredText(text, metrics_);
+    const qsizetype length = asked_.fittingLength(std::min(width, maxWidth_));
+    const QStringView shown = QStringView(text).left(length);
     if (shown == text_ && colour == colour_ && !image_.isNull())
         return image_;
-    text_ = shown;
+    text_ = shown.toString();
     colour_ = colour;
 
-    image_ = FilledSurface({std::max(metrics.horizontalAdvance(shown), 1), metrics.height()}, ground_);
+    image_ = FilledSurface({std::max(asked_.widthTo(length), 1), metrics_.height()}, ground_);
     QPainter painter(&image_);
     painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(font_);
     painter.setPen(colour);
-    painter.drawText(0, metrics.ascent(), shown);
+    painter.drawText(0, metrics_.ascent(), text_);
     return image_;
 }
 
 QString FittingText(const QString& text, const QFontMetrics& metrics, int width)
 {
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    // A character may be more than one code unit, such as a letter and its accent.
-    std::vector<qsizetype> ends;
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
-        ends.push_back(end);
-    const auto beyond = std::ranges::partition_point(
-        ends, [&](qsizetype end) { return metrics.horizontalAdvance(text.left(end)) <= width; });
-    return beyond == ends.begin() ? QString() : text.left(*(beyond - 1));
+    return text.left(MeasuredText(text, metrics).fittingLength(width));
 }
 
 QString LeftCharacters(const QString& text, qsizetype units)

@@ -5,6 +5,30 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <map>
+#include <vector>
+
+/// A text and the widths of its beginnings in one font, each measured when it is first asked for and then
+/// kept: laying a text out can cost far more than drawing it, as with colour emoji.
+class MeasuredText {
+public:
+    MeasuredText(QString text, const QFontMetrics& metrics);
+
+    [[nodiscard]] const QString& text() const { return text_; }
+
+    /// The length of the text up to its last whole character that fits in the width.
+    [[nodiscard]] qsizetype fittingLength(int width);
+
+    /// Of the text up to this length.
+    [[nodiscard]] int widthTo(qsizetype length);
+
+private:
+    QString text_;
+    QFontMetrics metrics_;
+    std::vector<qsizetype> ends_;     ///< Of its characters, once the whole does not fit.
+    std::map<qsizetype, int> widths_; ///< By length.
+};
+
 /// A line of text on an opaque ground, drawn again only when it changes. It reads from the left whatever the
 /// direction of its text, so that what begins it stays in front of a right-to-left text.
 class Caption {
@@ -19,9 +43,11 @@ public:
 
 private:
     QFont font_;
+    QFontMetrics metrics_;
     QColor ground_;
     int maxWidth_;
-    QString text_;
+    MeasuredText asked_; ///< The text last asked for.
+    QString text_;       ///< The part of it that is shown.
     QColor colour_;
     QImage image_;
 };

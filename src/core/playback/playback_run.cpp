@@ -94,12 +94,19 @@ void PlaybackRun::Timer1_Timer()
 
 void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    if (state_ == PlayState::Waiting) {
-        monitor_.stop();
-        return resume();
-    }
-    if (state_ != PlayState::Running && state_ != PlayState::Paused)
+    if (state_ == PlayState::SettingUp || state_ == PlayState::Waiting) {
+        heldSinceStart_.insert(key);
+        // A repeat is of a key that was pressed before, such as the one that cleared the start prompt.
+        if (state_ == PlayState::Waiting && !autoRepeat) {
+            monitor_.stop();
+            resume();
+        }
         return;
+    }
+    if (state_ == PlayState::Stopped || (autoRepeat && heldSinceStart_.contains(key)))
+        return;
+    // Another press, such as the joystick's, begins a hold of its own.
+    heldSinceStart_.erase(key);
 
     const QPoint mouse = run_.mouse;
     const bool ctrl = modifiers == Qt::ControlModifier;
@@ -120,7 +127,7 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool au
 
 void PlaybackRun::Form_KeyUp(int key, std::chrono::milliseconds ago)
 {
-    if (state_ == PlayState::Running)
+    if (heldSinceStart_.erase(key) == 0 && state_ == PlayState::Running)
         timing_.keyUp(key, run_.clock.PlayTime(ago));
 }
 

@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+#include <set>
+
 enum class PlayMode { Edit, Play };
 
 enum class PlayState {
@@ -46,7 +48,9 @@ public:
     void Timer1_Timer();
 
     /// Keys are virtual-key codes, and the pointer is in pixels of the frame. `autoRepeat` tells a press that
-    /// the system repeats while the key is held from the press that began the hold.
+    /// the system repeats while the key is held from the press that began the hold. The first press while the
+    /// run waits only starts the clock. A key held since before the clock started, such as that one, times
+    /// nothing: its repeats and its release are ignored.
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false);
     /// The key was let go `ago`.
     void Form_KeyUp(int key, std::chrono::milliseconds ago = {});
@@ -114,5 +118,6 @@ private:
     Pacer pacer_;
     QTimer Timer1;
     std::optional<int> MovieItem_;
+    std::set<int> heldSinceStart_; ///< Keys pressed before the clock started, and not yet let go.
     std::vector<Failure> endMessages_;
 };

@@ -34,6 +34,7 @@ PreviewStrip::PreviewStrip(RunState& run, const QFont& font, const QColor& groun
           {scrolls_ ? std::min(RulerWidth_, run.settings.PlayResX) : run.settings.PlayResX,
            QFontMetrics(font).height() + (scrolls_ ? 3 * QFontMetrics(rulerFont_).height() : 0)},
           ground)),
+      currentStart_(font, ground, ground_.width()),
       current_(font, ground, ground_.width()),
       ruler_(rulerFont_, ground, ground_.width())
 {
@@ -49,12 +50,18 @@ void PreviewStrip::drawGround(std::vector<Blit>& frame, QPoint at) const
 void PreviewStrip::draw(std::vector<Blit>& frame, QPoint at, Hundredths time, const QColor& colour, int room)
 {
     const int width = std::min(ground_.width(), room);
-    QString text;
+    QString start;
+    QString line;
     if (run_.CurrentEditItem < run_.PlayItemCount()) {
         const PlayItem& item = run_.PlayItems[run_.CurrentEditItem];
-        text = (item.Mark ? "*" : "") + FormatScriptTime(item.Start) + ' ' + PreviewText(item);
+        start = (item.Mark ? "*" : "") + FormatScriptTime(item.Start) + ' ';
+        line = PreviewText(item);
     }
-    addText(frame, {current_.show(text, colour, width), at});
+    // The start changes at each tick while a line is being timed, and the line is not laid out again for it.
+    const QImage& shownStart = currentStart_.show(start, colour, width);
+    addText(frame, {shownStart, at});
+    addText(frame,
+            {current_.show(line, colour, width - shownStart.width()), at + QPoint(shownStart.width(), 0)});
     if (!scrolls_)
         return;
 

@@ -38,6 +38,7 @@ private:
     QFont rulerFont_;
     int RulerWidth_;
     QImage ground_;
+    Caption currentStart_; ///< Its mark and its start time.
     Caption current_;
     Caption ruler_;
     std::map<int, Caption> coming_;    ///< By item.

@@ -119,7 +119,8 @@ PlayItem* TimingKeys::itemAt(int index) const
 
 int TimingKeys::lineFor(int key, bool autoRepeat)
 {
-    // A repeat of the press that started the clock finds none recorded, and takes the current line.
+    // A repeat of a press that these keys did not take, such as one made while paused, takes the current
+    // line.
     const auto pressed = pressedOn_.try_emplace(key, run_.CurrentEditItem).first;
     if (!autoRepeat)
         pressed->second = run_.CurrentEditItem;

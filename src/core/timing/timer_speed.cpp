@@ -48,7 +48,8 @@ Hundredths LastEnd(const Script& script, Scope scope)
 
 void SetClockSpeed(Script& script, double speed)
 {
-    ScriptEdit(script, "Timer Speed").setClockSpeed(speed);
+    if (EffectiveSpeed(speed) != EffectiveSpeed(script.header().ClockSpeed))
+        ScriptEdit(script, "Timer Speed").setClockSpeed(speed);
 }
 
 Result<void> ApplyTimerSpeed(Script& script, double speed, Scope scope)

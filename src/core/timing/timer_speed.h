@@ -10,7 +10,7 @@
 inline constexpr double SpeedStep = 0.0001;
 inline constexpr double MaxSpeed = 999.9999;
 
-/// As an undo step of its own.
+/// As an undo step of its own. A speed that runs as the one in force changes nothing.
 void SetClockSpeed(Script& script, double speed);
 
 /// Folds a speed above zero into the times, as one undo step, and lets the clock run at real time. The whole

@@ -84,10 +84,7 @@ void frmSubtitle::closeEvent(QCloseEvent* event)
 
 void frmSubtitle::keyPressEvent(QKeyEvent* event)
 {
-    const bool repeat = repeats_.isRepeat(*event);
-    // The key that cleared the start prompt may still be held, and must not start the clock.
-    if (!repeat || run_.state() != PlayState::Waiting)
-        run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event), repeat);
+    run_.Form_KeyDown(VirtualKeyOf(*event), HeldModifiers(*event), repeats_.isRepeat(*event));
 }
 
 void frmSubtitle::keyReleaseEvent(QKeyEvent* event)

@@ -15,11 +15,24 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Before the point: room for the speed in force, however fast a script has set it, and for any that can be
+/// typed.
+int WholePlaces(double inForce)
+{
+    return static_cast<int>(QString::number(std::floor(std::max(inForce, MaxSpeed)), 'f', 0).size());
+}
+
+} // namespace
 
 frmTimer::frmTimer(QWidget* parent, Script& script)
     : QDialog(parent),
       script_(script),
-      mskClockSpeed_(Named<FixedField>("mskClockSpeed", "###.####%")),
+      wholePlaces_(WholePlaces(EffectiveSpeed(script.header().ClockSpeed))),
+      mskClockSpeed_(Named<FixedField>("mskClockSpeed", QString(wholePlaces_, u'#') + ".####%")),
       btnApplyToScript_(Named<QPushButton>("btnApplyToScript", "Apply speed to &entire script")),
       btnApplyToSelected_(Named<QPushButton>("btnApplyToSelected", "Apply speed to &selected rows"))
 {
@@ -56,8 +69,8 @@ double frmTimer::typedSpeed() const
 
 void frmTimer::showSpeed(double speed)
 {
-    const double shown = std::min(EffectiveSpeed(speed), MaxSpeed);
-    mskClockSpeed_->setText(QString::asprintf("%08.4f%%", shown));
+    // To the four decimals that a script keeps.
+    mskClockSpeed_->setText(QString::asprintf("%0*.4f%%", wholePlaces_ + 5, EffectiveSpeed(speed)));
     mskClockSpeed_->setSelection(0, static_cast<int>(mskClockSpeed_->text().size()) - 1);
 }
 

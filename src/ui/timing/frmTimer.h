@@ -23,6 +23,7 @@ private:
     void btnRamp_Click();
 
     Script& script_;
+    int wholePlaces_;
     FixedField* mskClockSpeed_;
     QPushButton* btnApplyToScript_;
     QPushButton* btnApplyToSelected_;

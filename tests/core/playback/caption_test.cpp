@@ -31,6 +31,30 @@ TEST(Caption, ShowsOnlyTheWholeCharactersThatFit)
     EXPECT_EQ(caption.show("WWWWWW", Qt::white).width(), 3 * letter);
 }
 
+TEST(Caption, ShownAgainInAnyWidthItShowsWhatItWouldShowAtFirst)
+{
+    // What a caption kept of one text or width must not show through in another.
+    const QFont font = CaptionFont("Arial", 14, true);
+    const QFontMetrics metrics(font);
+    const QString texts[] = {
+        QString::fromUtf16(u"|\U0001F44B\U0001F3FD\U0001F44B\U0001F3FD\U0001F1EB\U0001F1F7 ok"),
+        QString::fromUtf16(u"*0:00:01.00 \u05E9\u05DE\u05E9 e\u0301\u0301 WW"),
+        "|WWWWWW",
+    };
+    Caption caption(font, Qt::black, 640);
+    for (const int step : {3, -5}) {
+        for (const QString& text : texts) {
+            const int whole = metrics.horizontalAdvance(text);
+            for (int width = step > 0 ? 0 : whole + 2; width >= 0 && width <= whole + 2; width += step) {
+                const QString fits = FittingText(text, metrics, width);
+                EXPECT_EQ(caption.show(text, Qt::white, width).width(),
+                          std::max(metrics.horizontalAdvance(fits), 1))
+                    << text.toStdString() << " in " << width;
+            }
+        }
+    }
+}
+
 TEST(Caption, WhatBeginsATextStaysOnTheLeftOfARightToLeftText)
 {
     const QFont font = CaptionFont("Courier New", 14, true);

@@ -7,25 +7,41 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+/// How the system repeats a held key.
+struct Repeating {
+    milliseconds delay{500};
+    int perSecond = 25;
+};
+
 class LiveTiming : public testing::Test, public PlayedScript {
 protected:
     void playThreeLines() { play({Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)}); }
 
-    /// As the system sends a key held this long: a press, repeats from half a second on, 25 a second, and
-    /// one release.
-    void hold(int key, Hundredths time)
+    /// As the system sends a key held this long: a press, repeats, and one release.
+    void hold(int key, Hundredths time, Repeating repeating = {})
     {
-        constexpr Hundredths delay = 50;
-        constexpr Hundredths interval = 4;
+        const milliseconds interval(1000 / repeating.perSecond);
         run->Form_KeyDown(key);
-        Hundredths held = 0;
-        for (Hundredths repeat = delay; repeat < time; repeat += interval) {
-            wait(repeat - held);
-            held = repeat;
+        milliseconds held{};
+        for (milliseconds repeat = repeating.delay; repeat < time * 10ms; repeat += interval) {
+            elapse(held, repeat);
             run->Form_KeyDown(key, {}, true);
         }
-        wait(time - held);
+        elapse(held, time * 10ms);
         run->Form_KeyUp(key);
+    }
+
+    /// Moves the clock on from `from` to `to`, with a tick at each hundredth that it passes.
+    void elapse(milliseconds& from, milliseconds to)
+    {
+        for (; from < to; ++from) {
+            clock->advance(1ms);
+            if ((from + 1ms) % 10ms == 0ms)
+                run->Timer1_Timer();
+        }
     }
 
     /// As they are written back, such as "*100-200 300-400".
@@ -151,6 +167,57 @@ TEST_F(LiveTiming, AHeldKeyActsOnTheLineItWasPressedOn)
             EXPECT_EQ(times(), each.times);
         }
     }
+}
+
+TEST_F(LiveTiming, TheKeyThatStartsTheClockTimesNothingWhileItIsHeld)
+{
+    settings.PlayPrevTF = true;
+    for (const auto& [key, spaceUpSetsStart] : {std::pair{Vk::Enter, false},
+                                                {Vk::Space, false},
+                                                {Vk::Space, true},
+                                                {Vk::Right, false},
+                                                {'M', false}}) {
+        for (const Repeating repeating : {Repeating{250ms, 30}, Repeating{250ms, 80}, Repeating{}}) {
+            for (const Hundredths held : {35, 80}) {
+                for (const bool directDraw : {true, false}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "key " << key << " up sets start " << spaceUpSetsStart << ", "
+                                 << repeating.perSecond << " a second, held " << held
+                                 << (directDraw ? " DirectDraw" : " picture boxes"));
+                    settings.SpaceTiming = spaceUpSetsStart;
+                    settings.UseDirectDraw = directDraw;
+                    Load(script, {Dialogue(100, 200), Dialogue(300, 400), Dialogue(500, 600)});
+                    prepare(PlayMode::Edit);
+                    run->begin();
+                    hold(key, held, repeating);
+                    EXPECT_EQ(run->state(), PlayState::Running);
+                    EXPECT_FALSE(run->PlaybackChanged());
+                    EXPECT_EQ(times(), "100-200 300-400 500-600");
+
+                    // Pressed again, it times.
+                    press({key});
+                    EXPECT_TRUE(run->PlaybackChanged());
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LiveTiming, AKeyHeldFromTheStartPromptTimesNothingOnceTheClockRuns)
+{
+    Load(script, {Dialogue(100, 200), Dialogue(300, 400)});
+    prepare(PlayMode::Edit);
+    run->begin();
+    run->Form_KeyDown(Vk::Enter, {}, true);
+    EXPECT_EQ(run->state(), PlayState::Waiting);
+    press({Vk::Space});
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        wait(4);
+        run->Form_KeyDown(Vk::Enter, {}, true);
+    }
+    run->Form_KeyUp(Vk::Enter);
+    EXPECT_FALSE(run->PlaybackChanged());
+    EXPECT_EQ(times(), "100-200 300-400");
 }
 
 TEST_F(LiveTiming, EnterHoldsEverythingBackAndShiftsTheRestAsOneUndoStep)

@@ -21,17 +21,52 @@ protected:
     /// Goes as far as the running clock, and gives the playback window.
     QWidget& start(const char* item)
     {
+        QWidget& screen = prompt(item, Qt::Key_X);
+        Press(Qt::Key_Space);
+        return screen;
+    }
+
+    /// Clears the start prompt with this key, and gives the playback window, which waits for the start.
+    QWidget& prompt(const char* item, Qt::Key key)
+    {
         bool prompted = false;
         dialogs.expectDialog([&](QDialog& prompt) {
             EXPECT_EQ(prompt.windowTitle(), "Begin playback");
-            QTest::keyPress(prompt.findChild<QPushButton*>(), Qt::Key_X);
+            QTest::keyPress(prompt.findChild<QPushButton*>(), key);
             prompted = true;
         });
         choose(item);
         EXPECT_TRUE(QTest::qWaitFor([&] { return prompted && Focused() == "frmSubtitle"; }));
         EXPECT_FALSE(window->isVisible());
-        Press(Qt::Key_Space);
         return *QApplication::focusWidget();
+    }
+
+    /// Sends the window a key held for so many repeats, 40 ms apart, as the window system does.
+    void hold(QWidget& screen, Qt::Key key, int repeats, bool pressed = true)
+    {
+        const auto send = [&](QEvent::Type type, bool marked) {
+            QKeyEvent event(type, key, Qt::NoModifier, QKeySequence(key).toString(), marked);
+            event.setTimestamp(moment_);
+            QApplication::sendEvent(&screen, &event);
+        };
+        if (pressed)
+            send(QEvent::KeyPress, false);
+        // The window system marks some repeats, and leaves others as a release and a press of one moment.
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            after(40);
+            send(QEvent::KeyRelease, repeat % 2 == 0);
+            send(QEvent::KeyPress, repeat % 2 == 0);
+        }
+        after(40);
+        send(QEvent::KeyRelease, false);
+    }
+
+    void after(int milliseconds)
+    {
+        clock->advance(std::chrono::milliseconds(milliseconds));
+        moment_ += milliseconds;
+        // Long enough for the tick, which moves the preview on to the next line.
+        QTest::qWait(30);
     }
 
     void waitForEditor() const
@@ -40,6 +75,9 @@ protected:
     }
 
     SteppedClock* clock = new SteppedClock;
+
+private:
+    quint64 moment_ = 1000; ///< Of the key events, in milliseconds.
 };
 
 } // namespace
@@ -67,28 +105,8 @@ TEST_F(PlaybackMenu, AHeldSpaceTimesOneLineInEitherSetting)
     for (const bool spaceUpSetsStart : {false, true}) {
         settings.SpaceTiming = spaceUpSetsStart;
         QWidget& screen = start("mnuEditPlay");
-        quint64 moment = 1000;
-        const auto send = [&](QEvent::Type type, bool marked) {
-            QKeyEvent event(type, Qt::Key_Space, Qt::NoModifier, " ", marked);
-            event.setTimestamp(moment);
-            QApplication::sendEvent(&screen, &event);
-        };
-        const auto after = [&](int milliseconds) {
-            clock->advance(std::chrono::milliseconds(milliseconds));
-            moment += milliseconds;
-            // Long enough for the tick, which moves the preview on to the next line.
-            QTest::qWait(30);
-        };
         after(500);
-        send(QEvent::KeyPress, false);
-        // The window system marks some repeats, and leaves others as a release and a press of one moment.
-        for (int repeat = 0; repeat < 6; ++repeat) {
-            after(40);
-            send(QEvent::KeyRelease, repeat % 2 == 0);
-            send(QEvent::KeyPress, repeat % 2 == 0);
-        }
-        after(40);
-        send(QEvent::KeyRelease, false);
+        hold(screen, Qt::Key_Space, 6);
         dialogs.expectMessage("Save Changes?", QMessageBox::Yes);
         Press(Qt::Key_Escape);
         waitForEditor();
@@ -97,6 +115,24 @@ TEST_F(PlaybackMenu, AHeldSpaceTimesOneLineInEitherSetting)
             testing::ElementsAre(spaceUpSetsStart ? "0:00:00.78" : "0:00:00.74", "0:00:03.00", "0:00:05.00"))
             << "up sets start " << spaceUpSetsStart;
         script.undo();
+    }
+}
+
+TEST_F(PlaybackMenu, TheKeyThatClearsThePromptOrStartsTheClockTimesNothingWhileItIsHeld)
+{
+    settings.PlayPrevTF = true;
+    open({Dialogue(100, 200), Dialogue(300, 400)});
+    for (const bool directDraw : {true, false}) {
+        settings.UseDirectDraw = directDraw;
+        QWidget& screen = prompt("mnuEditPlay", Qt::Key_Return);
+        hold(screen, Qt::Key_Return, 4, false);
+        after(500);
+        hold(screen, Qt::Key_Return, 10);
+        // Nothing was changed, so nothing is asked.
+        Press(Qt::Key_Escape);
+        waitForEditor();
+        EXPECT_FALSE(script.ScriptChanged()) << directDraw;
+        EXPECT_THAT(Cells(script, Column::Start), testing::ElementsAre("0:00:01.00", "0:00:03.00"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -57,6 +58,40 @@ TEST_F(TimingMenu, OkStoresTheSpeedOfARamp)
     choose("mnuTimer");
     EXPECT_DOUBLE_EQ(script.header().ClockSpeed, 90.9091);
     EXPECT_EQ(script.row(2).End.value(), 6000);
+}
+
+TEST_F(TimingMenu, TimerSpeedShowsTheSpeedInForceAndOkKeepsItUntilAnotherIsTyped)
+{
+    const struct {
+        double stored;
+        const char* shown;
+        const char* typed; ///< At the start of the field.
+        double kept;
+    } cases[] = {
+        {1500, "1500.0000%", "", 1500},
+        {100000, "100000.0000%", "", 100000},
+        {0, "100.0000%", "", 0},
+        {55.5, "055.5000%", "", 55.5},
+        {100.00005, "100.0001%", "", 100.00005},
+        {1500, "1500.0000%", "2", 2500},
+        {100000, "100000.0000%", "02", 20000},
+        {55.5, "055.5000%", "1", 155.5},
+        {0, "100.0000%", "050", 50},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.stored << " typed " << each.typed);
+        script.replace({.header = {.ClockSpeed = each.stored}, .events = {Dialogue(1000, 3000)}});
+        dialogs.expectDialog([&](QDialog& timer) {
+            auto& field = Find<QLineEdit>(timer, "mskClockSpeed");
+            EXPECT_EQ(field.text(), each.shown);
+            QTest::keyClicks(&field, each.typed);
+            Click(timer, "btnOK");
+        });
+        choose("mnuTimer");
+        EXPECT_DOUBLE_EQ(script.header().ClockSpeed, each.kept);
+        EXPECT_EQ(script.ScriptChanged(), each.kept != each.stored);
+        EXPECT_EQ(script.history().nextUndo() != nullptr, each.kept != each.stored);
+    }
 }
 
 TEST_F(TimingMenu, ASecondRampForSelectedRowsCanBeApplied)
