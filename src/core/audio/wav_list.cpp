@@ -1,5 +1,6 @@
 #include "core/audio/wav_list.h"
 
+#include "core/base/numbers.h"
 #include "core/document/script.h"
 
 #include <algorithm>
@@ -41,6 +42,11 @@ void NoteWav(Script& script, const WavEntry& entry)
     list.resize(std::max(list.size(), index + 1));
     list[index] = entry;
     script.noteWavs(std::move(list), static_cast<int>(index));
+}
+
+Hundredths TimedPartOf(const WavEntry& entry, Hundredths offset)
+{
+    return ClampToInt(qint64{entry.TimedTo} - offset);
 }
 
 WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffset)

@@ -17,6 +17,9 @@ class Script;
 /// Replaces the entry of this path, or appends it, and makes it the current one.
 void NoteWav(Script& script, const WavEntry& entry);
 
+/// The time of the WAV, shown at this offset, up to which the entry's greatest End grabbed reaches.
+[[nodiscard]] Hundredths TimedPartOf(const WavEntry& entry, Hundredths offset);
+
 /// Makes the entry of a WAV just opened the current one. A path new to the list takes the offset that is
 /// shown, so that the entry and the field agree; a known one keeps its own. Returns the entry.
 WavEntry NoteOpenedWav(Script& script, const QString& path, Hundredths shownOffset);

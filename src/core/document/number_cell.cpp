@@ -15,6 +15,13 @@ bool Fits(QStringView text, QStringView pattern)
     });
 }
 
+/// The time text with one digit of the hours, also with tenths, which ParseTime reads as such. Minutes and
+/// seconds past 59 are read as ParseTime reads them.
+bool IsTimeText(QStringView text)
+{
+    return Fits(text, u"9:99:99.99") || Fits(text, u"9:99:99.9");
+}
+
 constexpr QLatin1StringView NoMargin("0000");
 
 /// Up to 999 hours, the latest script time, so that the length of an event, and a time plus a length, stay
@@ -33,7 +40,7 @@ Hundredths TimeForm::parse(QStringView text)
     const QStringView tensOfHours = text.first(std::max<qsizetype>(hours - 1, 0));
     if (tensOfHours.isEmpty() || tensOfHours.size() > MostDigitsOfTens ||
         !std::ranges::all_of(tensOfHours, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }) ||
-        !Fits(text.sliced(hours - 1), u"9:99:99.99"))
+        !IsTimeText(text.sliced(hours - 1)))
         return ParseTime(text);
     return static_cast<Hundredths>(tensOfHours.toInt() * TenHours + ParseTime(text.sliced(hours - 1)));
 }

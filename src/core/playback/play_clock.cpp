@@ -6,9 +6,6 @@ namespace {
 
 constexpr std::chrono::milliseconds Hundredth{10};
 
-/// Far past any event, yet small enough that times can be added at the most absurd speed.
-constexpr double TimeLimit = 100.0 * OneHour;
-
 } // namespace
 
 PlayClock::PlayClock(const Clock& clock, double speed, Hundredths startOffset)
@@ -25,7 +22,8 @@ Hundredths PlayClock::PlayTime(std::chrono::milliseconds ago) const
     const double elapsed =
         RoundToLong(static_cast<double>((tick() - ago - StartTick_).count()) / Hundredth.count());
     const double time = (elapsed + StartOffset_ + ClockShift_) * ClockSpeed_ / RealTimeSpeed;
-    return RoundHalfEven(std::clamp(time, -TimeLimit, TimeLimit));
+    const double limit = LatestTime;
+    return RoundHalfEven(std::clamp(time, -limit, limit));
 }
 
 void PlayClock::pause()

@@ -11,6 +11,9 @@
 class PlayClock {
 public:
     static constexpr double MinSpeed = 0.0001;
+    /// The clock goes no further than this either side of zero, however fast it runs: past the end of every
+    /// event that a script can hold, yet near enough that the difference of two of its times fits in an int.
+    static constexpr Hundredths LatestTime = 2 * LatestScriptTime;
 
     /// `speed` is in percent, as the script stores it; `startOffset` is the time to start from, divided by
     /// the speed.

@@ -193,5 +193,5 @@ void WavPanel::showWavEntry()
 
 void WavPanel::showTimedPart()
 {
-    picWav.setTimedTo(ClampTime(WavEntryOf(workspace_.script, WavFileName()).TimedTo) - frmeWav.offset());
+    picWav.setTimedTo(TimedPartOf(WavEntryOf(workspace_.script, WavFileName()), frmeWav.offset()));
 }

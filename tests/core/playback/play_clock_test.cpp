@@ -24,7 +24,7 @@ TEST(PlayClock, RoundsRealTimeHalfUpAndScaledTimeHalfToEven)
                                                      {-3, 0, 1s, 100},
                                                      {0.0001, 0, 1h, 0},
                                                      {0.00004, 0, 1s, 100}, // saved as 0
-                                                     {1e300, 0, 1s, 100 * OneHour}}) {
+                                                     {1e300, 0, 1s, PlayClock::LatestTime}}) {
         SteppedClock machine;
         PlayClock clock(machine, c.speed, c.offset);
         clock.resume();

@@ -90,6 +90,22 @@ TEST_F(Playback, StartsAtTheChosenRowAndEndsOnTheLastOneShown)
     EXPECT_EQ(run->lastRow(), 2);
 }
 
+TEST_F(Playback, ARowOfAHundredHoursOrMorePlaysFromItsStartToItsEnd)
+{
+    for (const Hundredths start : {100 * OneHour, 123 * OneHour + 4506, LatestScriptTime - 20}) {
+        SCOPED_TRACE(start);
+        Load(script, {Dialogue(0, 10), Dialogue(start, start + 20)});
+        prepare(PlayMode::Play, 1);
+        run->begin();
+        press({'X'});
+        wait(10);
+        EXPECT_FALSE(blank());
+        wait(15);
+        EXPECT_TRUE(blank());
+        EXPECT_EQ(run->lastRow(), 1);
+    }
+}
+
 TEST_F(Playback, OffsetKeysMoveTheClockAndOnlySpeedKeysChangeTheScript)
 {
     play({Dialogue(10, 20)}, PlayMode::Play);

@@ -39,11 +39,14 @@ TEST_F(ReadingTest, EventLinesOfTheSectionedFormat)
         {"Format: Start,Odd,End,Marked,Text\nSound: 0:00:01.00,9,0:00:02.00,,a",
          " S|0:00:01.00|0:00:02.00|00:01.00|*Default||0000|0000|0000||a|"},
         {"Dialogue: Marked=0,0:00:01.00,,Default,,0000,0000,0000,,x\nno colon\n; comment", "discarded 2"},
-        // A time of ten hours or more keeps all its hours; another unusual spelling is read by position.
+        // A time of ten hours or more keeps all its hours, also with tenths; another unusual spelling is read
+        // by position.
         {"Dialogue: Marked=0,10:00:05.00,10:00:07.00,default,,0000,0000,0000,,x",
          " D|10:00:05.00|10:00:07.00|00:02.00|default||0000|0000|0000||x|"},
         {"Dialogue: Marked=0,9:59:59.00,10:00:01.00,default,,0000,0000,0000,,x",
          " D|9:59:59.00|10:00:01.00|00:02.00|default||0000|0000|0000||x|"},
+        {"Dialogue: Marked=0,10:00:05.5,10:00:07.0,default,,0000,0000,0000,,x",
+         " D|10:00:05.5|10:00:07.0|00:01.50|default||0000|0000|0000||x|"},
         {"Dialogue: Marked=0,0:00:05,0:00:07.00,default,,0000,0000,0000,,x",
          " D|0:00:05|0:00:07.00|00:01.95|default||0000|0000|0000||x|"},
         {"Format:\nDialogue: x", "discarded 1"},

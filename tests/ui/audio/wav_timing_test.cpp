@@ -291,6 +291,44 @@ TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
     EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{first, -200, 0}, WavEntry{path, -200, 0}));
 }
 
+TEST_F(WavTimingTest, TheWavIsDarkerUpToTheGreatestEndGrabbedWhateverItsOffset)
+{
+    settings.UseLastWav = true;
+    start();
+    const auto timedUpTo = [&](Hundredths time) {
+        const int middle = picture().height() / 2;
+        return colourAt(time - 10, middle) == qRgb(128, 128, 128) &&
+               colourAt(time + 10, middle) == qRgb(192, 192, 192);
+    };
+    const struct {
+        Hundredths offset;
+        Hundredths TimedTo;
+        Hundredths timedPart; ///< In the WAV.
+    } cases[] = {
+        {100, 650, 550},
+        {-200, 400, 600},
+        {10 * OneHour, 10 * OneHour + 500, 500},
+        {123 * OneHour + 4506, 123 * OneHour + 4506 + 700, 700},
+        {LatestScriptTime - 900, LatestScriptTime, 900},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.offset);
+        script.replace({.header = {.WavList = {{path, each.offset, each.TimedTo}}, .CurrentWav = 0}});
+        choose("mnuWavTime");
+        choose("mnuWavTime");
+        EXPECT_TRUE(timedUpTo(each.timedPart));
+    }
+
+    // A grab takes it on from there.
+    script.replace({.header = {.WavList = {{path, 10 * OneHour, 0}}, .CurrentWav = 0}});
+    choose("mnuWavTime");
+    choose("mnuWavTime");
+    select(300, 400);
+    Click(*window, "btnWavGrab");
+    EXPECT_THAT(script.header().WavList, ElementsAre(WavEntry{path, 10 * OneHour, 10 * OneHour + 400}));
+    EXPECT_TRUE(timedUpTo(400));
+}
+
 TEST_F(WavTimingTest, AnotherScriptsWavsAreNotTakenForTheLoadedOne)
 {
     start();
