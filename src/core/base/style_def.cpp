@@ -69,8 +69,11 @@ QString WithBlanksForTabs(QStringView text)
     return text.toString().replace(u'\t', u' ');
 }
 
+/// A character of two UTF-16 units that the cut would halve goes whole.
 QStringView CutToLength(QStringView name, qsizetype length = MaxStyleNameLength)
 {
+    if (name.size() > length && name[length].isLowSurrogate() && name[length - 1].isHighSurrogate())
+        --length;
     return TrimTrailingBlanks(name.first(std::min(name.size(), length)));
 }
 

@@ -86,17 +86,22 @@ Result<void> StyleTables::moveToLibrary(int scriptIndex)
     std::vector<StyleDef> remaining = script_.ScriptStyles();
     StyleDef style = remaining[scriptIndex];
     const QString oldName = std::exchange(style.Name, StoredName(StyleList::Local, style.Name));
-    if (const auto taken = std::ranges::find_if(
-            library_, [&](const StyleDef& each) { return WrittenAlike(each, style.Name); });
-        taken != library_.end())
+    remaining.erase(remaining.begin() + scriptIndex);
+    const auto writtenAs = [&](const StyleDef& each) { return WrittenAlike(each, style.Name); };
+    if (const auto taken = std::ranges::find_if(library_, writtenAs); taken != library_.end())
         return Fail(QString("There is already a local style named \"%1\".\rRename one of the two first.")
                         .arg(Trimmed(taken->Name)),
+                    title);
+    // Where the library's name is cut shorter, another style or other rows of the script may have it.
+    const QString written = PlainStyleName(style.Name).toString();
+    if (std::ranges::any_of(remaining, writtenAs) || (written != TrimBlanks(oldName) && isInUse(written)))
+        return Fail(QString("The current script already names a style \"%1\".\rRename one of the two first.")
+                        .arg(written),
                     title);
 
     library_.push_back(style);
     SortLibraryStyles(library_);
     renameInRows(oldName, style.Name);
-    remaining.erase(remaining.begin() + scriptIndex);
     script_.setScriptStyles(std::move(remaining));
     return {};
 }

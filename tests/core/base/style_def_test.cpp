@@ -20,6 +20,7 @@ TEST(StyleDef, TheStarChoosesTheTableAndUnknownNamesMeanTheDefault)
 TEST(StyleDef, ANameHasOneFormWhereverItComesFrom)
 {
     const QString longName = "Narrator_Offscreen_In_Flashback_Italic";
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     const QString cut = longName.left(MaxStyleNameLength);
     const QString libraryCut = u'*' + longName.left(MaxStyleNameLength - 1);
     const std::vector<StyleDef> library = {DefaultStyle(), {.Name = "*Main"}, {.Name = libraryCut}};
@@ -43,6 +44,12 @@ TEST(StyleDef, ANameHasOneFormWhereverItComesFrom)
         {u'*' + longName, cut, libraryCut, libraryCut},
         {QString(31, u'x') + " tail", QString(31, u'x'), u'*' + QString(31, u'x'), QString(31, u'x')},
         {" ", "", "*", ""},
+        // A character of two UTF-16 units is not halved where the name is cut.
+        {QString(30, u'x') + smile, QString(30, u'x') + smile, u'*' + QString(30, u'x'),
+         QString(30, u'x') + smile},
+        {QString(31, u'x') + smile + "!", QString(31, u'x'), u'*' + QString(31, u'x'), QString(31, u'x')},
+        {u'*' + QString(30, u'x') + smile, QString(30, u'x') + smile, u'*' + QString(30, u'x'),
+         QString(30, u'x') + smile},
     };
     for (const auto& [text, script, local, cell] : cases) {
         SCOPED_TRACE(qPrintable(text));

@@ -460,6 +460,7 @@ TEST_F(ScriptFileTest, EachRowReopensWithTheStyleItHadHoweverItsStylesCameToBeNa
 TEST_F(ScriptFileTest, EveryRowKeepsItsStyleUnderTheOneFormOfItsNameAndASaveWritesEachStyleOnce)
 {
     const QString longName = "Narrator_Offscreen_In_Flashback_Italic";
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
     StyleDef main = Style("*Main");
     main.Fontsize = 40;
     settings.LocalStyles.push_back(main);
@@ -482,6 +483,15 @@ TEST_F(ScriptFileTest, EveryRowKeepsItsStyleUnderTheOneFormOfItsNameAndASaveWrit
          {40, 40, 40, 40},
          {"Main"}},
         {styleLine("*Own", 29), {"Own", "*Own", "* Own"}, {29, 29, 29}, {"Own"}},
+        // The cut leaves no half of a character that a file cannot hold.
+        {styleLine(QString(31, u'A') + smile + "x", 31),
+         {QString(31, u'A') + smile},
+         {31},
+         {QString(31, u'A')}},
+        {styleLine(QString(30, u'A') + smile + "x", 32),
+         {QString(30, u'A') + smile + "y"},
+         {32},
+         {QString(30, u'A') + smile}},
     };
     const auto sizes = [&] {
         std::vector<int> each;

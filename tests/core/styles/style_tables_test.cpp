@@ -181,6 +181,33 @@ TEST_F(StyleTablesTest, AScriptStyleMovesIntoTheLibraryUnlessItsNameIsTaken)
     EXPECT_THAT(names(StyleList::Script), ElementsAre("Song"));
 }
 
+TEST_F(StyleTablesTest, AStyleWhoseLibraryNameIsCutShorterStaysWhereTheScriptHasThatName)
+{
+    const QString longest(32, u'L');
+    const QString shorter = longest.chopped(1);
+    const struct {
+        std::vector<StyleDef> styles;
+        std::vector<EventRow> rows;
+        bool moved;
+    } cases[] = {
+        {{Called(longest), Called(shorter)}, {{.Style = longest}, {.Style = shorter}}, false},
+        {{Called(longest)}, {{.Style = longest}, {.Style = shorter}}, false},
+        {{Called(longest)}, {{.Style = longest}, {.Style = longest.left(30)}}, true},
+    };
+    const std::vector<StyleDef> before = library;
+    for (const auto& [styles, rows, moved] : cases) {
+        SCOPED_TRACE(qPrintable(rows[1].Style));
+        library = before;
+        script.replace({.ScriptStyles = styles, .events = rows});
+        // The tables are sorted, so the shorter name comes first.
+        const auto copied = tables.moveToLibrary(static_cast<int>(styles.size()) - 1);
+        EXPECT_EQ(copied.has_value(), moved);
+        EXPECT_EQ(script.row(0).Style, moved ? u'*' + shorter : longest);
+        EXPECT_EQ(script.row(1).Style, rows[1].Style);
+        EXPECT_EQ(std::ssize(library), moved ? 4 : 3);
+    }
+}
+
 TEST_F(StyleTablesTest, AFullLibraryTakesNoMoreAndAStyleInUseStays)
 {
     library.resize(MaxStyles);
