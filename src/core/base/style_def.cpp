@@ -72,9 +72,7 @@ QString WithBlanksForTabs(QStringView text)
 /// A character of two UTF-16 units that the cut would halve goes whole.
 QStringView CutToLength(QStringView name, qsizetype length = MaxStyleNameLength)
 {
-    if (name.size() > length && name[length].isLowSurrogate() && name[length - 1].isHighSurrogate())
-        --length;
-    return TrimTrailingBlanks(name.first(std::min(name.size(), length)));
+    return TrimTrailingBlanks(CutWhole(name, length));
 }
 
 /// ScriptStyleName of a text without tabs, as a part of it.

@@ -40,3 +40,13 @@
 {
     return TrimLeadingBlanks(text).isEmpty();
 }
+
+/// At most the first `length` units of the text, one fewer where the cut would split a character in two.
+[[nodiscard]] constexpr QStringView CutWhole(QStringView text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    return text.first(length > 0 && text[length].isLowSurrogate() && text[length - 1].isHighSurrogate()
+                          ? length - 1
+                          : length);
+}

@@ -52,8 +52,7 @@ std::vector<QStringView> Wrapped(QStringView text, qsizetype room)
     std::vector<QStringView> lines;
     while (text.size() > room) {
         const qsizetype blank = text.first(room).lastIndexOf(u' ');
-        const qsizetype hardCut = text[room].isLowSurrogate() ? room - 1 : room;
-        lines.push_back(text.first(blank > 0 ? blank + 1 : hardCut));
+        lines.push_back(blank > 0 ? text.first(blank + 1) : CutWhole(text, room));
         text = text.sliced(lines.back().size());
     }
     lines.push_back(text);
@@ -80,7 +79,8 @@ QString FixedWidthRow(const EventRow& event, const ListingOptions& options, qsiz
     constexpr qsizetype leastRoom = 3;
     QString row;
     const auto add = [&row](QStringView cell, qsizetype width, const char* separator) {
-        row.append(cell.toString().leftJustified(width, u' ', true)).append(separator);
+        const QStringView shown = CutWhole(cell, width);
+        row.append(shown).append(QString(width - shown.size(), u' ')).append(separator);
     };
     if (options.flags)
         add(QString(QChar(NameOf(event.Type).letter)), 1, " ");

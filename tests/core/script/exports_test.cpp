@@ -60,6 +60,14 @@ TEST(Listing, ColumnsAreCutOrQuoted)
     all.commaSeparated = true;
     EXPECT_EQ(Listing({event}, all),
               R"(D,0:00:01.00,0:00:02.50,"Default","The ""Captain""","Hé, ""you"" abcdefg"|)");
+
+    // A cut never splits a character that takes two units, in a column or in the text.
+    event.Name = "Mrs Smi\U0001F600\U0001F600";
+    event.Text = "ab\U0001F600\U0001F600";
+    all.commaSeparated = false;
+    EXPECT_EQ(Listing({event}, all), "D 0:00:01.00 0:00:02.50 Default         Mrs Smi\U0001F600 : ab|" +
+                                         QString(52, u' ') + "\U0001F600|" + QString(52, u' ') +
+                                         "\U0001F600||");
 }
 
 TEST(Listing, TextLosesItsCodesAndIsWrappedOrBroken)
