@@ -217,17 +217,17 @@ TextFile DecodeText(QByteArrayView bytes)
     return DecodeLines(bytes);
 }
 
-std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
+std::optional<Failure> MixedEncodingNotice(int windows1252Lines, bool savedAgain)
 {
     if (windows1252Lines == 0)
         return std::nullopt;
     const bool one = windows1252Lines == 1;
-    return Failure{
-        QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
-                "read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.")
-            .arg(windows1252Lines)
-            .arg(one ? "line" : "lines", one ? "holds" : "hold"),
-        "Lines in Windows-1252"};
+    return Failure{QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
+                           "read as Windows-1252.")
+                           .arg(windows1252Lines)
+                           .arg(one ? "line" : "lines", one ? "holds" : "hold") +
+                       (savedAgain ? "\rWhen the file is saved, it is written in UTF-8 throughout." : ""),
+                   "Lines in Windows-1252"};
 }
 
 bool IsUtf16(QByteArrayView bytes)

@@ -30,8 +30,8 @@ struct TextFile {
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
 /// What the user is told of a file in which DecodeText read bytes of so many lines as Windows-1252 among
-/// UTF-8, if any.
-[[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines);
+/// UTF-8, if any. Of one that is saved again, it says how; one whose text goes into another file is not.
+[[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines, bool savedAgain = true);
 
 /// Whether DecodeText reads the bytes as UTF-16.
 [[nodiscard]] bool IsUtf16(QByteArrayView bytes);
