@@ -203,9 +203,8 @@ TextFile DecodeLines(QByteArrayView bytes)
             .windows1252Lines = counts.mixed + counts.other};
 }
 
-} // namespace
-
-TextFile DecodeText(QByteArrayView bytes)
+/// UTF-16 by its mark, and any other text by its lines.
+TextFile DecodeBytes(QByteArrayView bytes)
 {
     if (const Utf16Form* form = MarkedUtf16Form(bytes)) {
         const bool strayByte = bytes.size() % 2 != 0;
@@ -215,6 +214,18 @@ TextFile DecodeText(QByteArrayView bytes)
     while (bytes.startsWith(Utf8Mark))
         bytes = bytes.sliced(Utf8Mark.size());
     return DecodeLines(bytes);
+}
+
+} // namespace
+
+TextFile DecodeText(QByteArrayView bytes)
+{
+    // What an editor of DOS put after the last line, which may have no end of its own.
+    constexpr QChar DosEndOfFile(0x1A);
+    TextFile file = DecodeBytes(bytes);
+    while (file.text.endsWith(DosEndOfFile))
+        file.text.chop(1);
+    return file;
 }
 
 std::optional<Failure> MixedEncodingNotice(int windows1252Lines, bool savedAgain)

@@ -26,7 +26,8 @@ struct TextFile {
 /// Windows-1252 throughout, and is so written back byte for byte. Any other mixes: a line that is mostly
 /// UTF-8 is read as UTF-8 but for the bytes that are not, each of which is read as Windows-1252, and a line
 /// that is mostly not as Windows-1252 throughout. Its encoding is then UTF-8, so that its lines of UTF-8 keep
-/// their bytes and the others their text. Every byte-order mark at the start is dropped.
+/// their bytes and the others their text. Every byte-order mark at the start is dropped, and every DOS
+/// end-of-file character at the end.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
 /// What the user is told of a file in which DecodeText read bytes of so many lines as Windows-1252 among

@@ -109,6 +109,25 @@ TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
     }
 }
 
+TEST(TextFile, TheDosEndOfFileCharacterThatEndsAFileIsNoPartOfItsText)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Bob: Second line\x1A", "Bob: Second line"},
+        {"Bob: Second line\r\n\x1A", "Bob: Second line\r\n"},
+        {"Caf\xE9\x1A\x1A", "Café"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e\r\nA \x96 B\x1A",
+         "Grüße\r\nA – B"},
+        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(u"Café\x1A"),
+         "Café"},
+        // Elsewhere it is a character of the text.
+        {"a\x1A\r\nb\x1A c", "a\x1A\r\nb\x1A c"},
+        {"\x1A\x1A", ""},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(DecodeText(bytes).text, text) << bytes.toHex().toStdString();
+}
+
 TEST(TextFile, ALineWithANulCharacterCannotBeUsed)
 {
     const TextLines read = UsableLines(QStringView(u"a\r\nb\0c\n\0\r\nd", 11));
