@@ -95,16 +95,6 @@ void ForEachBeyondAscii(QByteArrayView text, Take&& take)
     }
 }
 
-/// Whether more of the characters beyond ASCII of a line are UTF-8 than are bytes that are not part of one.
-/// Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to stand before a sign such as
-/// "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
-bool IsMostlyUtf8(QByteArrayView line)
-{
-    int balance = 0;
-    ForEachBeyondAscii(line, [&](QByteArrayView, bool isUtf8) { balance += isUtf8 ? 1 : -1; });
-    return balance > 0;
-}
-
 /// Whether a character of UTF-8 in the line is one that Windows-1252 has too.
 bool HasUtf8OfWindows1252(QByteArrayView line, QStringDecoder& utf8)
 {
@@ -115,6 +105,17 @@ bool HasUtf8OfWindows1252(QByteArrayView line, QStringDecoder& utf8)
     return found;
 }
 
+/// Whether more of the characters beyond ASCII of a line are UTF-8 than are bytes that are not part of one,
+/// or as many and one of UTF-8 is a character that Windows-1252 has too, which a line in Windows-1252 would
+/// have held as one byte. Windows-1252 makes a character of UTF-8 only where a capital or "ß" happens to
+/// stand before a sign such as "…" or "’", and then one of another script: "Spa\xDF\x85" would be "Spa߅".
+bool IsMostlyUtf8(QByteArrayView line, QStringDecoder& utf8)
+{
+    int balance = 0;
+    ForEachBeyondAscii(line, [&](QByteArrayView, bool isUtf8) { balance += isUtf8 ? 1 : -1; });
+    return balance > 0 || (balance == 0 && HasUtf8OfWindows1252(line, utf8));
+}
+
 /// Of the lines of a text that hold more than ASCII, those that are UTF-8 and those that are not.
 struct LineCounts {
     int utf8 = 0;
@@ -122,13 +123,13 @@ struct LineCounts {
     int other = 0; ///< Mostly not UTF-8.
 };
 
-LineCounts CountLines(QByteArrayView bytes)
+LineCounts CountLines(QByteArrayView bytes, QStringDecoder& utf8)
 {
     LineCounts counts;
     ForEachLine(bytes, [&](QByteArrayView line, bool) {
         if (std::ranges::none_of(line, IsBeyondAscii))
             return;
-        ++(line.isValidUtf8() ? counts.utf8 : IsMostlyUtf8(line) ? counts.mixed : counts.other);
+        ++(line.isValidUtf8() ? counts.utf8 : IsMostlyUtf8(line, utf8) ? counts.mixed : counts.other);
     });
     return counts;
 }
@@ -143,16 +144,14 @@ bool IsMostlyUtf8(QByteArrayView bytes, const LineCounts& counts, QStringDecoder
         return utf8Lines > counts.other;
     bool hasLetter = false;
     ForEachLine(bytes, [&](QByteArrayView line, bool) {
-        hasLetter = hasLetter || (IsMostlyUtf8(line) && HasUtf8OfWindows1252(line, utf8));
+        hasLetter = hasLetter || (IsMostlyUtf8(line, utf8) && HasUtf8OfWindows1252(line, utf8));
     });
     return hasLetter;
 }
 
 /// Each character of UTF-8 as such, and each byte that is not part of one as Windows-1252.
-QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
+void AppendMixed(QString& text, QByteArrayView bytes, QStringDecoder& utf8)
 {
-    QString text;
-    text.reserve(bytes.size());
     const char* taken = bytes.begin();
     const auto takeUtf8 = [&](const char* end) {
         utf8.resetState();
@@ -166,11 +165,28 @@ QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
         taken = character.end();
     });
     takeUtf8(bytes.end());
+}
+
+/// Each line that is mostly UTF-8 so, but for its bytes that are not; each other in Windows-1252 throughout.
+QString DecodeMixed(QByteArrayView bytes, QStringDecoder& utf8)
+{
+    QString text;
+    text.reserve(bytes.size());
+    // The lines up to here that are mostly UTF-8, and their ends, which are the same bytes in both encodings.
+    const char* mixedFrom = bytes.begin();
+    ForEachLine(bytes, [&](QByteArrayView line, bool) {
+        if (std::ranges::none_of(line, IsBeyondAscii) || IsMostlyUtf8(line, utf8))
+            return;
+        AppendMixed(text, QByteArrayView(mixedFrom, line.begin()), utf8);
+        text += FromWindows1252(line);
+        mixedFrom = line.end();
+    });
+    AppendMixed(text, QByteArrayView(mixedFrom, bytes.end()), utf8);
     return text;
 }
 
 /// All UTF-8 as UTF-8. Otherwise a text most of whose lines beyond ASCII are not UTF-8 as Windows-1252
-/// throughout, and else as UTF-8 but for the bytes that are not.
+/// throughout, and else line by line.
 TextFile DecodeLines(QByteArrayView bytes)
 {
     // A mark is converted rather than skipped, so that one that starts a later line stays in its text.
@@ -179,7 +195,7 @@ TextFile DecodeLines(QByteArrayView bytes)
     QString whole = utf8(bytes);
     if (!utf8.hasError())
         return {std::move(whole), TextEncoding::Utf8};
-    const LineCounts counts = CountLines(bytes);
+    const LineCounts counts = CountLines(bytes, utf8);
     if (!IsMostlyUtf8(bytes, counts, utf8))
         return {FromWindows1252(bytes), TextEncoding::Windows1252};
     return {.text = DecodeMixed(bytes, utf8),
@@ -187,9 +203,8 @@ TextFile DecodeLines(QByteArrayView bytes)
             .windows1252Lines = counts.mixed + counts.other};
 }
 
-} // namespace
-
-TextFile DecodeText(QByteArrayView bytes)
+/// UTF-16 by its mark, and any other text by its lines.
+TextFile DecodeBytes(QByteArrayView bytes)
 {
     if (const Utf16Form* form = MarkedUtf16Form(bytes)) {
         const bool strayByte = bytes.size() % 2 != 0;
@@ -201,17 +216,29 @@ TextFile DecodeText(QByteArrayView bytes)
     return DecodeLines(bytes);
 }
 
-std::optional<Failure> MixedEncodingNotice(int windows1252Lines)
+} // namespace
+
+TextFile DecodeText(QByteArrayView bytes)
+{
+    // What an editor of DOS put after the last line, which may have no end of its own.
+    constexpr QChar DosEndOfFile(0x1A);
+    TextFile file = DecodeBytes(bytes);
+    while (file.text.endsWith(DosEndOfFile))
+        file.text.chop(1);
+    return file;
+}
+
+std::optional<Failure> MixedEncodingNotice(int windows1252Lines, bool savedAgain)
 {
     if (windows1252Lines == 0)
         return std::nullopt;
     const bool one = windows1252Lines == 1;
-    return Failure{
-        QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
-                "read as Windows-1252.\rWhen the file is saved, it is written in UTF-8 throughout.")
-            .arg(windows1252Lines)
-            .arg(one ? "line" : "lines", one ? "holds" : "hold"),
-        "Lines in Windows-1252"};
+    return Failure{QString("%1 %2 of this file %3 characters that are not UTF-8 like the rest, and they were "
+                           "read as Windows-1252.")
+                           .arg(windows1252Lines)
+                           .arg(one ? "line" : "lines", one ? "holds" : "hold") +
+                       (savedAgain ? "\rWhen the file is saved, it is written in UTF-8 throughout." : ""),
+                   "Lines in Windows-1252"};
 }
 
 bool IsUtf16(QByteArrayView bytes)

@@ -23,14 +23,16 @@ struct TextFile {
 
 /// A text that starts with a UTF-16 byte-order mark is read as UTF-16 in that byte order, whatever its
 /// length; one that is all UTF-8 as UTF-8. One most of whose lines beyond ASCII are not UTF-8 is read as
-/// Windows-1252 throughout, and is so written back byte for byte. Any other mixes: it is read as UTF-8 but
-/// for the bytes that are not, each of which is read as Windows-1252, and its encoding is UTF-8, so that its
-/// lines of UTF-8 keep their bytes and the others their text. Every byte-order mark at the start is dropped.
+/// Windows-1252 throughout, and is so written back byte for byte. Any other mixes: a line that is mostly
+/// UTF-8 is read as UTF-8 but for the bytes that are not, each of which is read as Windows-1252, and a line
+/// that is mostly not as Windows-1252 throughout. Its encoding is then UTF-8, so that its lines of UTF-8 keep
+/// their bytes and the others their text. Every byte-order mark at the start is dropped, and every DOS
+/// end-of-file character at the end.
 [[nodiscard]] TextFile DecodeText(QByteArrayView bytes);
 
 /// What the user is told of a file in which DecodeText read bytes of so many lines as Windows-1252 among
-/// UTF-8, if any.
-[[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines);
+/// UTF-8, if any. Of one that is saved again, it says how; one whose text goes into another file is not.
+[[nodiscard]] std::optional<Failure> MixedEncodingNotice(int windows1252Lines, bool savedAgain = true);
 
 /// Whether DecodeText reads the bytes as UTF-16.
 [[nodiscard]] bool IsUtf16(QByteArrayView bytes);

@@ -40,10 +40,15 @@ TEST(TextFile, AFileIsReadInWindows1252WhereMostOfItsLinesAreAndElseOnlyItsBytes
         {"Gr\xC3\xBC\xC3\x9F"
          "e\r\nA \x96 B\r\n",
          "Grüße\r\nA – B\r\n", TextEncoding::Utf8, 1},
-        // Half a character, one that is too long and half of a surrogate pair are bytes that are not UTF-8.
+        // Half a character, one that is too long and half of a surrogate pair are bytes that are not UTF-8. A
+        // line with more of them than characters of UTF-8 is Windows-1252 throughout, as is one with as many
+        // where no character of UTF-8 is one that Windows-1252 has.
         {"\xC3\xA9\xC3\r\n\xC0\xAF\xE2\x82\r\n\xED\xA0\x80\xF0\x9D\x84\x9E\r\n\xC3\xA9\xC3\xA9\r\n"
          "\xE2\x82\xAC\r\n\xC3\xA9",
-         "éÃ\r\nÀ¯â‚\r\ní\u00A0€𝄞\r\néé\r\n€\r\né", TextEncoding::Utf8, 3},
+         "éÃ\r\nÀ¯â‚\r\ní\u00A0€ð\u009D„ž\r\néé\r\n€\r\né", TextEncoding::Utf8, 3},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e\r\nSch\xC3\xB6n\r\nC'EST L'\xC9T\xC9\x85\r\nJOS\xC9\x92S CAR \xE9t\xE9\r\nCaf\xC3\xA9 \x96 bon",
+         "Grüße\r\nSchön\r\nC'EST L'ÉTÉ…\r\nJOSÉ’S CAR été\r\nCafé – bon", TextEncoding::Utf8, 3},
         {"\xEF\xBB\xBF\xEF\xBB\xBF\xE9\r\n\xC3\xA9", "é\r\né", TextEncoding::Utf8, 1},
         {"\xE9\r\n\xEF\xBB\xBF\xC3\xA9", "é\r\n\uFEFFé", TextEncoding::Utf8, 1},
         // Most lines beyond ASCII are not UTF-8, so none is: those that look it are Windows-1252 too. In a
@@ -102,6 +107,25 @@ TEST(TextFile, UnicodeOfEitherByteOrderIsKnownByItsMarkAndWrittenBackTheSame)
             QStringEncoder(order, QStringConverter::Flag::WriteBom).encode(u'\uFEFF' + text);
         EXPECT_EQ(DecodeText(twice).text, text);
     }
+}
+
+TEST(TextFile, TheDosEndOfFileCharacterThatEndsAFileIsNoPartOfItsText)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {"Bob: Second line\x1A", "Bob: Second line"},
+        {"Bob: Second line\r\n\x1A", "Bob: Second line\r\n"},
+        {"Caf\xE9\x1A\x1A", "Café"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e\r\nA \x96 B\x1A",
+         "Grüße\r\nA – B"},
+        {QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(u"Café\x1A"),
+         "Café"},
+        // Elsewhere it is a character of the text.
+        {"a\x1A\r\nb\x1A c", "a\x1A\r\nb\x1A c"},
+        {"\x1A\x1A", ""},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(DecodeText(bytes).text, text) << bytes.toHex().toStdString();
 }
 
 TEST(TextFile, ALineWithANulCharacterCannotBeUsed)

@@ -174,7 +174,7 @@ Result<Notices> ScriptLoader::insert(const QString& path, Hundredths insertStart
     if (const auto moved = MoveToStartAt(inserted.events, insertStart, script.CurrentRow()); !moved)
         return Fail(moved.error());
     Notices notices = CutShortNotices(path);
-    std::ranges::move(NoticesOf(*reading), std::back_inserter(notices));
+    std::ranges::move(NoticesOf(*reading, true), std::back_inserter(notices));
     Install(*reading, settings, folders, notices);
 
     std::vector<StyleDef> styles = script.ScriptStyles();

@@ -32,10 +32,10 @@ Reading ReadOwnFormat(QString text, const ReadContext& context)
     return IsSectioned(text) ? OpenMQL4(std::move(text), context) : OpenMQL(std::move(text), context);
 }
 
-std::vector<Failure> NoticesOf(const Reading& reading)
+std::vector<Failure> NoticesOf(const Reading& reading, bool inserted)
 {
     std::vector<Failure> notices;
-    if (auto mixed = MixedEncodingNotice(reading.Windows1252Lines))
+    if (auto mixed = MixedEncodingNotice(reading.Windows1252Lines, !inserted))
         notices.push_back(*std::move(mixed));
     if (reading.UnrecognisedLines > 0)
         notices.push_back(

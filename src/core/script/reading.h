@@ -41,5 +41,5 @@ struct ReadContext {
 /// else OpenMQL.
 [[nodiscard]] Reading ReadOwnFormat(QString text, const ReadContext& context);
 
-/// What the user should be told once the script is loaded.
-[[nodiscard]] std::vector<Failure> NoticesOf(const Reading& reading);
+/// What the user should be told once the script is loaded, or inserted into another.
+[[nodiscard]] std::vector<Failure> NoticesOf(const Reading& reading, bool inserted = false);

@@ -170,9 +170,11 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     QByteArray mixed = written;
     mixed.replace("A \xE2\x80\x93 B", "A \x96 B");
     ASSERT_NE(mixed, written);
-    const auto said = [](const QString& lines) {
-        return lines + " characters that are not UTF-8 like the rest, and they were read as Windows-1252.\r"
-                       "When the file is saved, it is written in UTF-8 throughout.";
+    const auto read = [](const QString& lines) {
+        return lines + " characters that are not UTF-8 like the rest, and they were read as Windows-1252.";
+    };
+    const auto said = [&](const QString& lines) {
+        return read(lines) + "\rWhen the file is saved, it is written in UTF-8 throughout.";
     };
     const QString notice = said("1 line of this file holds");
 
@@ -180,9 +182,12 @@ TEST_F(ScriptFileTest, AFewLinesOfWindows1252AmongUtf8AreReadSoAndSavedInUtf8)
     EXPECT_EQ(script.contents(), contents);
     EXPECT_EQ(save(script.contents()), written);
 
-    script.replace({});
-    EXPECT_THAT(TextsOf(loader.insert(PutFile(path, mixed), 0)), ElementsAre(notice));
+    // An inserted file is not saved: its text goes into the script, which keeps its encoding.
+    script.replace({.encoding = TextEncoding::Windows1252});
+    EXPECT_THAT(TextsOf(loader.insert(PutFile(path, mixed), 0)),
+                ElementsAre(read("1 line of this file holds")));
     EXPECT_EQ(script.contents().events, contents.events);
+    EXPECT_EQ(script.contents().encoding, TextEncoding::Windows1252);
 
     const QString text =
         PutFile(folder.filePath("lines.txt"), "Ana: Grüße\r\nBo: Straße \x96 schön\r\nCaf\xE9\r\n");

@@ -62,7 +62,10 @@ TEST(SettingsFile, GivesBackWhatWasSaved)
     settings.LocalStyles.push_back(
         {.Name = "*a=b; c", .Fontname = "Courier New", .Italic = true, .Encoding = 204});
     settings.MacroTable[2] = {"Well, yes; no, é", "Text", false, true};
-    settings.BatchReplaceList = {{", ;", " ", true, false}};
+    // What cannot be seen may be what a macro types or a pair replaces.
+    settings.MacroTable[3] = {"\u200B\t\u00A0", "Name", true, false};
+    settings.BatchReplaceList = {
+        {", ;", " ", true, false}, {"\u00A0", "\u200B", false, false}, {"\t\f", "\u2060", false, true}};
     settings.RecentFiles = {"/a;b/one.mql", "C:\\two.mql"};
     settings.DefaultCredits.CredGroup = "Ночь; день";
     settings.MainDictionaries = {folder.filePath("a.dic"), "/b.dic"};
