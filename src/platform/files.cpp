@@ -14,7 +14,6 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -82,10 +81,11 @@ private:
     int fd_ = -1;
 };
 
-/// Which file a name leads to: a number that the system gives again to a file made after this one was
-/// taken away comes with another time of birth.
+/// Which file a name leads to, by what its file system keeps of it: a number that the system gives again to a
+/// file made after this one was taken away comes with another time of birth. The device is left out, since
+/// the path names the file system, and the number that the system gives a disk may change from one mount to
+/// the next: after a restart, or where the disk is plugged in anew.
 struct Identity {
-    std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t bornNs = 0; ///< 0 where the file system keeps no time of birth.
 
@@ -93,18 +93,16 @@ struct Identity {
 
     [[nodiscard]] QByteArray text() const
     {
-        return QByteArray::number(device) + ' ' + QByteArray::number(inode) + ' ' +
-               QByteArray::number(bornNs);
+        return QByteArray::number(inode) + ' ' + QByteArray::number(bornNs);
     }
     [[nodiscard]] static std::optional<Identity> fromText(const QByteArray& text)
     {
         const QByteArrayList parts = text.split(' ');
-        bool ok[3] = {};
-        if (parts.size() != 3)
+        bool ok[2] = {};
+        if (parts.size() != 2)
             return std::nullopt;
-        Identity identity{parts[0].toULongLong(&ok[0]), parts[1].toULongLong(&ok[1]),
-                          parts[2].toLongLong(&ok[2])};
-        if (!(ok[0] && ok[1] && ok[2]))
+        Identity identity{parts[0].toULongLong(&ok[0]), parts[1].toLongLong(&ok[1])};
+        if (!(ok[0] && ok[1]))
             return std::nullopt;
         return identity;
     }
@@ -121,7 +119,7 @@ std::optional<Identity> IdentityOf(int at, const char* name = "")
         (status.stx_mask & STATX_BTIME) != 0
             ? std::int64_t{status.stx_btime.tv_sec} * 1'000'000'000 + status.stx_btime.tv_nsec
             : 0;
-    return Identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, born};
+    return Identity{status.stx_ino, born};
 }
 
 /// A pipe, a device or a folder: reading one may never end, and replacing one would take it from the system.

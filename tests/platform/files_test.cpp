@@ -408,8 +408,17 @@ StoppedSave SaveStoppedAt(const QString& path, const QByteArray& bytes, int stop
     return save;
 }
 
-TEST_F(FilesTest, ASaveStoppedAtAnyOfItsSystemCallsLeavesRecordsThatTellOnlyWhatIsTrue)
+/// Saves over show.mql in the folder, stopped at each of their system calls in turn, each followed by the
+/// next start's look at the records once `beforeNextStart` has run: the records tell only what is true.
+void ExpectStoppedSavesToldTruly(const QString& folderPath, const std::function<void()>& beforeNextStart)
 {
+    const QDir folder(folderPath);
+    const QString path = folder.filePath("show.mql");
+    const auto entries = [&] {
+        QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        all.removeAll("lost+found");
+        return all;
+    };
     const QByteArray old(3000, 'o');
     const QByteArray fresh(5000, 'n');
     const QString records = UserDataDir() + "unfinished saves";
@@ -439,6 +448,7 @@ TEST_F(FilesTest, ASaveStoppedAtAnyOfItsSystemCallsLeavesRecordsThatTellOnlyWhat
                         for (const auto& [name, bytes] : usersOwn)
                             PutFile(folder.filePath(name), bytes);
                     const StoppedSave save = SaveStoppedAt(path, fresh, stopAt, unnamedFiles);
+                    beforeNextStart();
                     const std::vector<CutShortWrite> cut = TakeCutShortWrites(path);
                     const QByteArray now = BytesOf(path);
                     QStringList left = entries();
@@ -471,6 +481,19 @@ TEST_F(FilesTest, ASaveStoppedAtAnyOfItsSystemCallsLeavesRecordsThatTellOnlyWhat
                 }
                 EXPECT_EQ(told > 0, twoNames);
             }
+}
+
+TEST_F(FilesTest, ASaveStoppedAtAnyOfItsSystemCallsLeavesRecordsThatTellOnlyWhatIsTrue)
+{
+    ExpectStoppedSavesToldTruly(folder.path(), [] {});
+}
+
+TEST(StoppedSaveTest, TheRecordsOfASaveStoppedOnADiskThatComesBackAsAnotherDeviceTellAsMuch)
+{
+    PluggedDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "Only root may plug in a disk of its own";
+    ExpectStoppedSavesToldTruly(disk.path({}), [&] { disk.plugAnew(); });
 }
 
 TEST_F(FilesTest, AFailureAfterTheNewTextTookItsNameSaysThatItWasWritten)

@@ -3,11 +3,14 @@
 #include "core/base/time_text.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <linux/loop.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -146,6 +150,59 @@ void SmallDisk::setReadOnly(bool readOnly) const
 {
     const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
     ASSERT_EQ(mount(nullptr, QFile::encodeName(folder_.path()).constData(), nullptr, flags, Size), 0);
+}
+
+PluggedDisk::PluggedDisk()
+{
+    const QString image = folder_.filePath("disk.img");
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20) || !QDir(folder_.path()).mkdir("disk"))
+        return;
+    file.close();
+    if (QProcess::execute("mkfs.ext4", {"-q", image}) != 0 || unshare(CLONE_NEWNS) != 0 ||
+        ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return;
+    const int control = open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    const int backing = open(QFile::encodeName(image).constData(), O_RDWR | O_CLOEXEC);
+    bool attached = control >= 0 && backing >= 0;
+    // Gone as soon as it is neither mounted nor open, also where the test is stopped.
+    loop_info64 info{};
+    info.lo_flags = LO_FLAGS_AUTOCLEAR;
+    for (int& device : devices_) {
+        const int number = attached ? ioctl(control, LOOP_CTL_GET_FREE) : -1;
+        device = number >= 0 ? open(("/dev/loop" + std::to_string(number)).c_str(), O_RDWR | O_CLOEXEC) : -1;
+        attached = device >= 0 && ioctl(device, LOOP_SET_FD, backing) == 0 &&
+                   ioctl(device, LOOP_SET_STATUS64, &info) == 0;
+    }
+    for (const int opened : {control, backing})
+        if (opened >= 0)
+            close(opened);
+    if (attached && mount(0))
+        plugged_ = 0;
+}
+
+PluggedDisk::~PluggedDisk()
+{
+    if (mounted())
+        umount2(QFile::encodeName(path({})).constData(), MNT_DETACH);
+    for (const int device : devices_)
+        if (device >= 0)
+            close(device);
+}
+
+bool PluggedDisk::mount(int device)
+{
+    const QByteArray loop = "/proc/self/fd/" + QByteArray::number(devices_.at(device));
+    return ::mount(QFile::encodeName(QFileInfo(loop).symLinkTarget()).constData(),
+                   QFile::encodeName(path({})).constData(), "ext4", 0, nullptr) == 0;
+}
+
+void PluggedDisk::plugAnew()
+{
+    ASSERT_TRUE(mounted());
+    ASSERT_EQ(umount2(QFile::encodeName(path({})).constData(), 0), 0);
+    plugged_ = mount(1 - plugged_) ? 1 - plugged_ : -1;
+    ASSERT_TRUE(mounted());
 }
 
 ClosedFolder::ClosedFolder(QString path) : path_(std::move(path))

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <sys/types.h>
 
+#include <array>
 #include <map>
 
 #include <functional>
@@ -72,6 +73,29 @@ private:
 
     QTemporaryDir folder_;
     bool mounted_ = false;
+};
+
+/// A disk that this process and those that it starts see, and no other: a file system in a file, plugged in
+/// as one loop device and then, as after a restart, as another, so that its files come back under another
+/// device number. Needs root, loop devices and mkfs.ext4.
+class PluggedDisk {
+public:
+    PluggedDisk();
+    ~PluggedDisk();
+    Q_DISABLE_COPY_MOVE(PluggedDisk)
+
+    [[nodiscard]] bool mounted() const { return plugged_ >= 0; }
+    [[nodiscard]] QString path(const QString& name) const { return folder_.filePath("disk/" + name); }
+
+    /// Takes it out and plugs it in again as the other device.
+    void plugAnew();
+
+private:
+    [[nodiscard]] bool mount(int device);
+
+    QTemporaryDir folder_;
+    std::array<int, 2> devices_{-1, -1};
+    int plugged_ = -1;
 };
 
 /// While it lives, nothing can be added to the folder, renamed in it or taken from it, even by root.

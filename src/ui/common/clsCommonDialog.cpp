@@ -28,20 +28,22 @@ void ShowWholeColumns(QFileDialog& dialog)
     }
 }
 
-/// The dialog's list picks the entry that a typed path names once it is cleaned as text, which is not the one
-/// that the system names by ".." after a link: a folder that was typed is kept as it was typed, with the name
-/// that the dialog chose.
+/// The dialog cleans a typed path as text, which names another file than the system does by ".." after a
+/// link: a folder that was typed with ".." is kept as it was typed, with the name that the dialog chose.
+/// Anything else the dialog names as the system does, also a home folder typed as "~name".
 QString AsTyped(const QFileDialog& dialog, const QString& chosen)
 {
     const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
     const QString typed = field ? field->text() : QString();
     const qsizetype slash = typed.lastIndexOf(u'/');
     // Several names are typed within quotes.
-    if (slash < 0 || typed.contains(u'"'))
+    if (slash < 0 || typed.contains(u'"') || !typed.first(slash).split(u'/').contains(u".."))
         return chosen;
     QString folder = typed.first(slash + 1);
     if (folder.startsWith(u"~/"))
         folder.replace(0, 1, QDir::homePath());
+    else if (folder.startsWith(u'~'))
+        return chosen;
     return dialog.directory().filePath(folder + QFileInfo(chosen).fileName());
 }
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <pwd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -669,6 +670,19 @@ TEST_F(FileCommands, ASaveWhoseNameTheDiskMayNotKeepIsToldAsWrittenAndCountsAsSa
     EXPECT_FALSE(script.ScriptChanged());
 }
 
+/// As a user types it, into the field that has the keyboard, where the dialog's list does not take it back.
+void TypeIntoFileDialog(DialogDriver& dialogs, const QString& path)
+{
+    dialogs.expectDialog([path](QDialog& dialog) {
+        auto& field = Find<QLineEdit>(dialog, "fileNameEdit");
+        QApplication::setActiveWindow(&dialog);
+        field.setFocus();
+        ASSERT_TRUE(field.hasFocus());
+        field.setText(path);
+        dialog.accept();
+    });
+}
+
 TEST_F(FileCommands, AFileDialogNamesTheFileThatTheSystemNamesByThePathTyped)
 {
     // "lnk/.." is "data", where the link leads up from.
@@ -677,19 +691,7 @@ TEST_F(FileCommands, AFileDialogNamesTheFileThatTheSystemNamesByThePathTyped)
     const QString beside = PutFile(file("new.mql"), "another script");
     PutFile(file("data/theirs.mql"), OneEvent);
     const QString typed = file("lnk/../");
-
-    // As a user types it, into the field that has the keyboard, where the dialog's list does not take it
-    // back.
-    const auto type = [&](const QString& path) {
-        dialogs.expectDialog([path](QDialog& dialog) {
-            auto& field = Find<QLineEdit>(dialog, "fileNameEdit");
-            QApplication::setActiveWindow(&dialog);
-            field.setFocus();
-            ASSERT_TRUE(field.hasFocus());
-            field.setText(path);
-            dialog.accept();
-        });
-    };
+    const auto type = [&](const QString& path) { TypeIntoFileDialog(dialogs, path); };
     open();
     type(typed + "theirs.mql");
     choose("mnuOpen");
@@ -702,6 +704,21 @@ TEST_F(FileCommands, AFileDialogNamesTheFileThatTheSystemNamesByThePathTyped)
     EXPECT_TRUE(BytesOf(file("data/new.mql")).contains("Mine"));
     EXPECT_EQ(BytesOf(beside), "another script");
     EXPECT_EQ(settings.LastDir, file("data"));
+}
+
+TEST_F(FileCommands, AFileDialogFindsTheHomeFolderOfAUserTypedByName)
+{
+    // A home that is not there, so that nothing is written.
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || QFileInfo::exists(nobody->pw_dir))
+        GTEST_SKIP() << "No user whose home folder is not there";
+    const QString home = QFile::decodeName(nobody->pw_dir);
+    openChanged();
+    TypeIntoFileDialog(dialogs, "~nobody/gone.mql");
+    dialogs.expectMessage("\n" + QDir(home).filePath("gone.mql") + "\n");
+    choose("mnuSaveAs");
+    EXPECT_EQ(settings.LastDir, home);
+    EXPECT_TRUE(script.ScriptChanged());
 }
 
 TEST_F(FileCommands, OpeningAFileWhoseSaveWasCutShortSaysWhereItsOldTextIs)
