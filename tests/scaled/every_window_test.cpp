@@ -210,7 +210,9 @@ TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
     QStringList misplaced;
     QStringList hidden;
     QStringList clipped;
-    const QStringList seen = LookAtEveryDialog(window, [&](QDialog& dialog) {
+    QStringList names;
+    const QStringList seen = LookAtEveryDialog(shown, [&](QDialog& dialog) {
+        names << dialog.objectName();
         if (!OnScreen(dialog))
             misfits << dialog.windowTitle();
         if (const QPoint off = OffCentre(dialog, window); off != QPoint())
@@ -220,6 +222,8 @@ TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
         clipped << ClippedCaptions(dialog);
     });
     EXPECT_GT(seen.size(), 40) << seen.join(", ").toStdString();
+    // The progress window of a long batch replace, which the look at it stops.
+    EXPECT_THAT(names, testing::Contains("frmStoppableGauge"));
     hidden.removeDuplicates();
     clipped.removeDuplicates();
     misfits.removeDuplicates();

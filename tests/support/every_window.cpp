@@ -88,9 +88,10 @@ private:
     int depth_ = 0;
 };
 
-Settings WithDictionary(Settings settings)
+Settings ForEveryWindow(Settings settings)
 {
     settings.MainDictionaries = {ListMainDictionaries(AppFolders(BuildPath("bin"))).value(0)};
+    settings.BatchReplaceList = GrowAndSwapPairs();
     return settings;
 }
 
@@ -114,11 +115,13 @@ QStringList ClippedCaptions(const QWidget& window)
     return clipped;
 }
 
-QStringList LookAtEveryDialog(frmMain& window, const std::function<void(QDialog&)>& look)
+QStringList LookAtEveryDialog(ShownMainWindow& shown, const std::function<void(QDialog&)>& look)
 {
-    // Those that leave the window, or play, open none of the dialogs.
-    const QStringList passedOver = {"mnuExit", "mnuPlay", "mnuDirectSelectedRow", "mnuEditPlay",
-                                    "mnuSelectedRow"};
+    frmMain& window = shown.window;
+    // Those that leave the window, or play, open none of the dialogs; the batch replace shows its progress
+    // window only over a row that takes it long, which the commands before it may have taken away.
+    const QStringList passedOver = {"mnuExit",     "mnuPlay",        "mnuDirectSelectedRow",
+                                    "mnuEditPlay", "mnuSelectedRow", "mnuBatchReplace"};
     // The genlock's own commands are there only for this one.
     window.findChild<QAction*>("mnuMultigen2")->trigger();
     Inspector inspector(look);
@@ -133,6 +136,8 @@ QStringList LookAtEveryDialog(frmMain& window, const std::function<void(QDialog&
     for (QPushButton* opener : Openers(window))
         opener->click();
     window.findChild<QAction*>("mnuOtherGenlock")->trigger();
+    Load(shown.script, {Dialogue(0, 100, "PPPPPQQQQQ")});
+    window.findChild<QAction*>("mnuBatchReplace")->trigger();
     return inspector.seen;
 }
 
@@ -145,7 +150,7 @@ QList<QMenu*> EveryMenu(const frmMain& window)
     return menus;
 }
 
-ShownMainWindow::ShownMainWindow(Settings chosen) : settings(WithDictionary(std::move(chosen)))
+ShownMainWindow::ShownMainWindow(Settings chosen) : settings(ForEveryWindow(std::move(chosen)))
 {
     // A word that is misspelt opens the spelling dialog.
     Load(script, {Dialogue(100, 300, "Lnie"), Dialogue(400, 600)});

@@ -3,6 +3,7 @@
 #include "support/editor.h"
 #include "support/script_files.h"
 #include "support/stand_in_program.h"
+#include "support/stepped_clock.h"
 #include "support/system_calls.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/script/frmConverting.h"
@@ -106,6 +107,31 @@ TEST_F(FileCommands, OpeningReportsWhatWasDroppedAndReplaced)
     EXPECT_EQ(control<QAction>("mnuHistory1").text(), "&1 " + file("R&&D.MQL"));
     EXPECT_TRUE(control<QAction>("mnuSep12").isVisible());
     EXPECT_FALSE(control<QAction>("mnuHistory2").isVisible());
+}
+
+TEST_F(FileCommands, ABatchReplaceStoppedAsAScriptOpensLeavesItAsRead)
+{
+    devices.clock = std::make_unique<TickingClock>();
+    settings.AutoBatchReplace = true;
+    settings.BatchReplaceList = GrowAndSwapPairs();
+    open();
+    const QString path =
+        PutFile(file("long.mql"),
+                QByteArray(OneEvent) +
+                    "Dialogue: Marked=0,0:00:12.00,0:00:13.00,Default,,0000,0000,0000,,PPPPPQQQQQ\n");
+    dialogs.expectFileDialog(path);
+    // Nothing was replaced, and nothing says otherwise.
+    dialogs.expectDialog([](QDialog& gauge) {
+        EXPECT_EQ(gauge.objectName(), "frmStoppableGauge");
+        Click(gauge, "btnCancel");
+    });
+    choose("mnuOpen");
+
+    EXPECT_THAT(Cells(script, Column::Text), ElementsAre("Read !", "PPPPPQQQQQ"));
+    EXPECT_FALSE(script.ScriptChanged());
+    EXPECT_FALSE(control<QAction>("mnuUndo").isEnabled());
+    EXPECT_EQ(window->windowTitle(), "Marquill - " + path.toLower());
+    EXPECT_EQ(control<QAction>("mnuHistory1").text(), "&1 " + path);
 }
 
 TEST_F(FileCommands, AFileThatCannotBeOpenedLeavesTheScript)

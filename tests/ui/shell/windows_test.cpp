@@ -16,7 +16,7 @@ TEST(Windows, ShowEveryCaptionWhole)
 
     QStringList clipped;
     QStringList scrolled;
-    const QStringList seen = LookAtEveryDialog(window, [&clipped, &scrolled](QDialog& dialog) {
+    const QStringList seen = LookAtEveryDialog(shown, [&clipped, &scrolled](QDialog& dialog) {
         if (dialog.findChild<FittingArea*>())
             scrolled << dialog.windowTitle();
         clipped << ClippedCaptions(dialog);
