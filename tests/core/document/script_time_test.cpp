@@ -140,11 +140,11 @@ TEST(ScriptTimes, EveryCommandKeepsAndMovesTimesOfTenHoursAndMore)
          },
          {"10:00:00.00-10:00:09.00", "10:00:08.00-10:00:12.00", "123:45:06.78-123:45:08.00"}},
         {"Paste",
-         [](Script& script, const Settings&) -> Result<void> {
+         [](Script& script, const Settings& settings) -> Result<void> {
              script.select({2, 2});
              const std::vector<EventRow> copied = CopyEvents(script);
              script.setCurrentRow(0);
-             PasteEvents(script, copied);
+             PasteEvents(script, copied, settings.LocalStyles);
              return {};
          },
          {"123:45:06.78-123:45:08.00", "10:00:00.00-10:00:09.00", "10:00:08.00-10:00:12.00",
