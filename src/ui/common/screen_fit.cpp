@@ -389,7 +389,8 @@ ScreenFit::ScreenFit()
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::ShowToParent)
+    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::ShowToParent &&
+        type != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !window->isWindow())
@@ -424,6 +425,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShowToParent:
         if (IsFitted(*window) && PlacedAsShown(*window))
             KeepOnScreen(*window);
+        return false;
+    // A window that is kept and shown again opens where it was left, wherever the user has moved it; the
+    // toolkit would centre a dialog anew.
+    case QEvent::Hide:
+        if (!event->spontaneous() && IsFitted(*window))
+            window->setAttribute(Qt::WA_Moved);
         return false;
     default:
         return false;

@@ -38,7 +38,8 @@ void ShowInSight(QLabel& label, const QString& text);
 /// it grows with its text once shown. A caption wider than the screen is broken into lines. A window whose
 /// layout needs more room shows its content in a `FittingArea`, with its buttons always in sight: those that
 /// end its layout, below the area or beside it as the layout runs, and its button boxes. A menu taller than
-/// the screen scrolls. The main window and the play window fit themselves.
+/// the screen scrolls. The main window and the play window fit themselves. A window that is kept and shown
+/// again opens where it was left.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

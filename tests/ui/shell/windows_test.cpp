@@ -1,11 +1,28 @@
+#include "support/editor.h"
 #include "support/every_window.h"
 #include "support/printers.h"
 #include "ui/common/screen_fit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gmock/gmock.h>
+
+namespace {
+
+/// The dialog on the screen other than the main window, if one is.
+QDialog* ShownDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+} // namespace
 
 TEST(Windows, ShowEveryCaptionWhole)
 {
@@ -28,5 +45,46 @@ TEST(Windows, ShowEveryCaptionWhole)
     for (const char* mode : {"mnuKaraokeMode", "mnuWavTime"}) {
         window.findChild<QAction*>(mode)->trigger();
         EXPECT_THAT(ClippedCaptions(window), testing::IsEmpty()) << mode;
+    }
+}
+
+TEST(Windows, OneThatIsKeptOpensAgainWhereTheUserLeftItAndOneMadeAfreshWhereTheToolkitPutsIt)
+{
+    Editor editor;
+    editor.open({Dialogue(OneSecond, 2 * OneSecond)});
+    const QPoint aside = QApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, 30);
+    const struct {
+        const char* command;
+        bool modal;
+        bool accepted;
+        bool kept;
+    } cases[] = {
+        {"mnuSaveAsText", false, false, true},   {"mnuHelpContents", false, false, true},
+        {"mnuShift", true, false, false},        {"mnuShift", true, true, true},
+        {"mnuDefineStyles", true, false, false}, {"mnuFind", true, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.command);
+        std::vector<QPoint> opened;
+        // Where it opens; then the window system moves it aside, as the user drags it, and it is closed.
+        const auto use = [&](QDialog& dialog) {
+            opened.push_back(dialog.frameGeometry().topLeft());
+            dialog.windowHandle()->setFramePosition(aside);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == aside; }));
+            dialog.done(each.accepted ? QDialog::Accepted : QDialog::Rejected);
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            if (each.modal)
+                editor.dialogs.expectDialog(use);
+            editor.choose(each.command);
+            if (!each.modal) {
+                QDialog* dialog = ShownDialog();
+                ASSERT_TRUE(dialog && QTest::qWaitForWindowExposed(dialog));
+                use(*dialog);
+            }
+        }
+        ASSERT_EQ(opened.size(), 2U);
+        EXPECT_NE(opened[0], aside);
+        EXPECT_EQ(opened[1], each.kept ? aside : opened[0]);
     }
 }
