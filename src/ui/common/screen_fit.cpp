@@ -407,7 +407,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
             else
                 FitToScreen(*window);
         }
-        if (IsOnScreen(*window))
+        // Grown by the program, it is moved as far as it must go to stay on the screen; resized by the user
+        // through the desktop, it stays where the user has it, even partly off the screen.
+        if (!event->spontaneous() && IsOnScreen(*window))
             KeepOnScreen(*window);
         return false;
     // Sized before it is placed, so that a dialog is centred on its owner at the size it is shown at; a

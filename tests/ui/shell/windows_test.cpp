@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -87,4 +90,40 @@ TEST(Windows, OneThatIsKeptOpensAgainWhereTheUserLeftItAndOneMadeAfreshWhereTheT
         EXPECT_NE(opened[0], aside);
         EXPECT_EQ(opened[1], each.kept ? aside : opened[0]);
     }
+}
+
+TEST(Windows, StayWhereTheUserMovesAndResizesThemAndAreMovedOntoTheScreenOnlyAsTheyGrow)
+{
+    const ScreenFit fit;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QDialog dialog;
+    auto* text = new QLabel("Reading");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(text);
+    layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Cancel));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QSize shown = dialog.size();
+
+    // Dragged partly off the screen, as the desktop lets the user, and resized there. (The test platform
+    // itself keeps a window's inside from passing the screen's top and left.)
+    const QPoint half(shown.width() / 2, shown.height() / 2);
+    for (const QPoint off :
+         {QPoint(screen.right() - half.x(), screen.center().y()),
+          QPoint(screen.center().x(), screen.bottom() - half.y()), screen.bottomRight() - half}) {
+        dialog.windowHandle()->setFramePosition(off);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.frameGeometry().topLeft() == off; }));
+        const QPoint inside = dialog.geometry().topLeft();
+        for (const QSize size : {shown + QSize(40, 30), shown}) {
+            dialog.windowHandle()->resize(size);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.size() == size; }));
+            EXPECT_EQ(dialog.geometry().topLeft(), inside) << size.width() << 'x' << size.height();
+        }
+    }
+    // Grown with its text, it is moved as far as it must go to stay on the screen.
+    text->setText(QString(text->text().size() * 4, u'W'));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_GT(dialog.width(), shown.width());
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
 }
