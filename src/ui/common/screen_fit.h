@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QScrollArea>
 
 class QLabel;
@@ -17,19 +18,30 @@ public:
     /// Scrolls so that the control, such as the one that takes the keyboard, can be seen.
     void bringIntoSight(const QWidget& control);
 
+    /// Scrolls so that the control can be seen, and keeps it in sight as the layout gives it, and the area,
+    /// the room that what it shows takes, such as a label's longer text, till the user scrolls.
+    void keepInSight(QWidget& control);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
     bool focusNextPrevChild(bool next) override
     {
         return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     }
+
+private:
+    /// Lets go of the control kept in sight, as the user scrolls or another is to be kept.
+    void forgetKept();
+
+    QPointer<QWidget> kept_;
 };
 
 /// Scrolls the part of the control's window that holds it, if it is in one, so that the control can be seen:
 /// what a window shows there, such as help or a warning, is in sight once shown.
-void BringIntoSight(const QWidget& control);
+void BringIntoSight(QWidget& control);
 
 /// Shows the text in the label, in sight.
 void ShowInSight(QLabel& label, const QString& text);
