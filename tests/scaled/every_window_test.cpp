@@ -258,6 +258,8 @@ TEST(OnASmallScreen, TheHelpOfEveryOptionIsShownInSight)
                 QTest::mouseClick(control, Qt::RightButton);
                 if (help.text().isEmpty())
                     continue;
+                // Once the help has the room that its text takes, and the window too.
+                QCoreApplication::processEvents();
                 explained << control->objectName();
                 if (const FittingArea* area = AreaAround(help);
                     area ? !StartInSight(help, *area) : !InSight(help))
@@ -283,6 +285,7 @@ TEST(OnASmallScreen, AWarningThatADialogShowsIsInSight)
     BringIntoSight(Find<QWidget>(ramp, "cmdGrabFromWav1"));
     Click(ramp, "cmdGrabFromWav1");
 
+    QCoreApplication::processEvents();
     const auto& warning = Find<QLabel>(ramp, "lblWarning");
     EXPECT_EQ(warning.text(), "Error: You are not currently timing from wav");
     EXPECT_TRUE(InSight(warning));

@@ -38,6 +38,10 @@ public:
     }
 };
 
+/// The property of a window that holds the control last brought into sight while the window did not scroll,
+/// for the area that the window may come to scroll in.
+constexpr const char* KeptInSight = "keptInSight";
+
 [[nodiscard]] bool Fits(QSize size, QSize room)
 {
     return size.boundedTo(room) == size;
@@ -203,6 +207,9 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
     // The dialog is being shown, which would show the area only later, and till then the column would leave
     // no room for it.
     area->show();
+    if (const auto kept = dialog.property(KeptInSight).value<QPointer<QWidget>>();
+        kept && content->isAncestorOf(kept))
+        area->keepInSight(*kept);
     for (QLayoutItem* item : buttons.beside)
         Put(*row, item);
     const int inside = room.width() - margins.left() - margins.right();
@@ -336,6 +343,13 @@ FittingArea::FittingArea(const char* name, QWidget* content)
         if (now && widget()->isAncestorOf(now))
             bringIntoSight(*now);
     });
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            if (kept_)
+                bringIntoSight(*kept_);
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, &FittingArea::forgetKept);
+    }
 }
 
 void FittingArea::resizeEvent(QResizeEvent* event)
@@ -366,11 +380,37 @@ void FittingArea::bringIntoSight(const QWidget& control)
     scroll(*verticalScrollBar(), viewport()->height(), whole.y(), whole.height());
 }
 
-void BringIntoSight(const QWidget& control)
+void FittingArea::keepInSight(QWidget& control)
+{
+    if (kept_ != &control) {
+        forgetKept();
+        kept_ = &control;
+        control.installEventFilter(this);
+    }
+    bringIntoSight(control);
+}
+
+void FittingArea::forgetKept()
+{
+    if (kept_)
+        kept_->removeEventFilter(this);
+    kept_.clear();
+}
+
+bool FittingArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == kept_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        bringIntoSight(*kept_);
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void BringIntoSight(QWidget& control)
 {
     for (QWidget* outer = control.parentWidget(); outer && !outer->isWindow(); outer = outer->parentWidget())
         if (auto* area = dynamic_cast<FittingArea*>(outer))
-            return area->bringIntoSight(control);
+            return area->keepInSight(control);
+    // What the control shows may make the window too large for the screen, and so scroll.
+    control.window()->setProperty(KeptInSight, QVariant::fromValue(QPointer<QWidget>(&control)));
 }
 
 void ShowInSight(QLabel& label, const QString& text)
@@ -389,7 +429,8 @@ ScreenFit::ScreenFit()
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::ShowToParent)
+    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::ShowToParent &&
+        type != QEvent::Hide)
         return false;
     auto* window = qobject_cast<QWidget*>(watched);
     if (!window || !window->isWindow())
@@ -406,7 +447,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
             else
                 FitToScreen(*window);
         }
-        if (IsOnScreen(*window))
+        // Grown by the program, it is moved as far as it must go to stay on the screen; resized by the user
+        // through the desktop, it stays where the user has it, even partly off the screen.
+        if (!event->spontaneous() && IsOnScreen(*window))
             KeepOnScreen(*window);
         return false;
     // Sized before it is placed, so that a dialog is centred on its owner at the size it is shown at; a
@@ -424,6 +467,12 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShowToParent:
         if (IsFitted(*window) && PlacedAsShown(*window))
             KeepOnScreen(*window);
+        return false;
+    // A window that is kept and shown again opens where it was left, wherever the user has moved it; the
+    // toolkit would centre a dialog anew.
+    case QEvent::Hide:
+        if (!event->spontaneous() && IsFitted(*window))
+            window->setAttribute(Qt::WA_Moved);
         return false;
     default:
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QScrollArea>
 
 class QLabel;
@@ -17,19 +18,30 @@ public:
     /// Scrolls so that the control, such as the one that takes the keyboard, can be seen.
     void bringIntoSight(const QWidget& control);
 
+    /// Scrolls so that the control can be seen, and keeps it in sight as the layout gives it, and the area,
+    /// the room that what it shows takes, such as a label's longer text, till the user scrolls.
+    void keepInSight(QWidget& control);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The area's own scrolling on Tab would centre a control wider than the area, and so hide its start.
     bool focusNextPrevChild(bool next) override
     {
         return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     }
+
+private:
+    /// Lets go of the control kept in sight, as the user scrolls or another is to be kept.
+    void forgetKept();
+
+    QPointer<QWidget> kept_;
 };
 
 /// Scrolls the part of the control's window that holds it, if it is in one, so that the control can be seen:
 /// what a window shows there, such as help or a warning, is in sight once shown.
-void BringIntoSight(const QWidget& control);
+void BringIntoSight(QWidget& control);
 
 /// Shows the text in the label, in sight.
 void ShowInSight(QLabel& label, const QString& text);
@@ -38,7 +50,8 @@ void ShowInSight(QLabel& label, const QString& text);
 /// it grows with its text once shown. A caption wider than the screen is broken into lines. A window whose
 /// layout needs more room shows its content in a `FittingArea`, with its buttons always in sight: those that
 /// end its layout, below the area or beside it as the layout runs, and its button boxes. A menu taller than
-/// the screen scrolls. The main window and the play window fit themselves.
+/// the screen scrolls. The main window and the play window fit themselves. A window that is kept and shown
+/// again opens where it was left.
 class ScreenFit : public QObject {
 public:
     ScreenFit();
