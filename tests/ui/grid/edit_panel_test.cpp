@@ -449,6 +449,15 @@ TEST_F(EditPanelTest, TimesPastNineHoursAreEnteredWholeAndThoseNoScriptHoldsAreR
     EXPECT_FALSE(script.ScriptChanged());
 }
 
+TEST_F(EditPanelTest, TheTimeFieldsShowTheLatestTimesWhole)
+{
+    open({Dialogue(LatestScriptTime - 100, LatestScriptTime)});
+    for (const char* field : {"mskStart", "mskEnd"}) {
+        EXPECT_EQ(box(field).text().size(), 12) << field;
+        EXPECT_TRUE(ShowsWholeText(box(field))) << field;
+    }
+}
+
 TEST_F(EditPanelTest, AnEntryThatIsRefusedTypesNothing)
 {
     const std::vector rows = {Dialogue(LatestScriptTime - 1000, LatestScriptTime - 900, "a"),
