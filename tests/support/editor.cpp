@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -70,4 +71,17 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 QString Focused()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+bool ShowsWholeText(QLineEdit& box)
+{
+    // A box scrolls its text to keep the caret in sight: from one end of the text to the other, the caret
+    // moves less far than the text is wide where some of it is hidden.
+    const auto caretAt = [&box](void (QLineEdit::*move)(bool)) {
+        (box.*move)(false);
+        (void)box.grab(); // Painting scrolls the text.
+        return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    };
+    const int shown = caretAt(&QLineEdit::end) - caretAt(&QLineEdit::home);
+    return shown >= box.fontMetrics().horizontalAdvance(box.text()) - 1;
 }

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+class QLineEdit;
+
 /// The real main window with a program folder of its own, and undo switched on.
 /// Change the settings and the devices first, then call open().
 struct Editor {
@@ -45,3 +47,6 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 /// The name of the control that has the keyboard.
 [[nodiscard]] QString Focused();
+
+/// Whether the box shows all its text at once, with nothing scrolled out of sight.
+[[nodiscard]] bool ShowsWholeText(QLineEdit& box);

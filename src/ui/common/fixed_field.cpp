@@ -1,5 +1,7 @@
 #include "ui/common/fixed_field.h"
 
+#include "core/document/script_time.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -142,6 +144,11 @@ void FixedField::allowWidest(const QString& widest)
 {
     widest_ = widest;
     updateGeometry();
+}
+
+void FixedField::allowScriptTimes()
+{
+    allowWidest(FormatScriptTime(LatestScriptTime));
 }
 
 QSize FixedField::sizeHint() const

@@ -20,6 +20,9 @@ public:
     /// sign or more digits as far as this one does.
     void allowWidest(const QString& widest);
 
+    /// As `allowWidest` for the latest time that a script can hold: for a box that shows a row's time.
+    void allowScriptTimes();
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -81,7 +81,7 @@ EventForm::EventForm(const Settings& settings)
     orderTabs();
 
     for (const Field field : {Field::Start, Field::End})
-        fixedField(field).allowWidest(TimeCell(LatestScriptTime).text());
+        fixedField(field).allowScriptTimes();
     for (const auto& fields : {timeFields_, marginFields_}) {
         for (FixedField* field : fields)
             connect(field, &QLineEdit::textChanged, this, &EventForm::changed);

@@ -22,14 +22,15 @@ namespace {
 struct ColumnSettings {
     double Settings::*width;
     bool Settings::*shown; ///< Null for a column that is always shown.
-    /// The widest cell of the column's fixed form, each 0 standing for any digit; null for free text.
+    /// The widest cell of the column's fixed form, each 0 standing for any digit; null for free text. A time
+    /// has as many hours as the latest that a script can hold.
     const char* widestCell;
 };
 
 constexpr std::array<ColumnSettings, ColumnCount> Columns = {{
     {&Settings::FlagColWidth, nullptr, "*M+0/0"},
-    {&Settings::StartColWidth, &Settings::StartCol, "0:00:00.00"},
-    {&Settings::EndColWidth, &Settings::EndCol, "0:00:00.00"},
+    {&Settings::StartColWidth, &Settings::StartCol, "000:00:00.00"},
+    {&Settings::EndColWidth, &Settings::EndCol, "000:00:00.00"},
     {&Settings::DurColWidth, &Settings::DurCol, "00:00.00"},
     {&Settings::StyleColWidth, &Settings::StyleCol, nullptr},
     {&Settings::NameColWidth, &Settings::NameCol, nullptr},

@@ -209,8 +209,9 @@ bool FieldEditors::enterTyped(std::vector<Field> fields, Field last)
         refused.push_back(field);
         return true;
     });
+    // A commit that is refused writes nothing, so each field is still typed or not as it was.
     if (!fields.empty() && !commit(fields))
-        std::ranges::copy_if(fields, std::back_inserter(refused), IsTime);
+        return false;
     // The commit writes the whole panel into the row, which keeps what it had in place of what was refused.
     for (const Field field : refused)
         panel_.keepTyped(field);

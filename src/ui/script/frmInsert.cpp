@@ -27,6 +27,7 @@ frmInsert::frmInsert(QWidget* parent, Hundredths start, bool retain)
 
     QLabel* Label1 = LabelFor(mskStart, "&Start time of first event");
     Label1->setObjectName("Label1");
+    mskStart->allowScriptTimes();
     mskStart->setText(FormatScriptTime(start));
     mskStart->setCursorPosition(0);
     connect(mskStart, &FixedField::stepRequested, this, &frmInsert::stepStart);

@@ -118,6 +118,7 @@ frmSaveVantacap::PointControls frmSaveVantacap::addPoint(const PointNames& names
         .cmdGrabFromWav = GrabButton(names.grabFromWav),
         .txtInScript = Named<FixedField>(names.inScript.name, BoxPattern),
     };
+    point.txtInScript->allowScriptTimes();
     QPushButton* cmdGrabRow = GrabButton(names.grabRow);
     connect(point.cmdGrabFromWav, &QPushButton::clicked, this,
             [this, point] { cmdGrabFromWav_Click(*point.txtActual); });

@@ -271,11 +271,13 @@ TEST_F(WavTimingTest, EachWavKeepsTheOffsetThatTheFieldShows)
         {4000000, "11:06:40.00", 7, "3", "11:06:43.00", 4000300},
         {4000000, "11:06:40.00", 3, "9", "11:96:40.00", 11 * OneHour + 96 * OneMinute + 4000},
         {-4000000, "-11:06:40.00", 0, "3", "-31:06:40.00", -11200000},
+        {-LatestScriptTime, "-999:59:59.99", 0, "1", "-199:59:59.99", -(200 * OneHour - 1)},
     };
     for (const auto& test : offsets) {
         reopen({early, test.offset, 0});
         auto& box = control<QLineEdit>("mskWavOffset");
         EXPECT_EQ(box.text(), test.shown);
+        EXPECT_TRUE(ShowsWholeText(box)) << test.shown;
         box.setFocus();
         box.setCursorPosition(test.caret);
         Type(test.digit);

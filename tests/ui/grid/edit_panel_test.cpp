@@ -449,6 +449,42 @@ TEST_F(EditPanelTest, TimesPastNineHoursAreEnteredWholeAndThoseNoScriptHoldsAreR
     EXPECT_FALSE(script.ScriptChanged());
 }
 
+TEST_F(EditPanelTest, TheTimeFieldsShowTheLatestTimesWhole)
+{
+    open({Dialogue(LatestScriptTime - 100, LatestScriptTime)});
+    for (const char* field : {"mskStart", "mskEnd"}) {
+        EXPECT_EQ(box(field).text().size(), 12) << field;
+        EXPECT_TRUE(ShowsWholeText(box(field))) << field;
+    }
+}
+
+TEST_F(EditPanelTest, AnEntryThatIsRefusedTypesNothing)
+{
+    const std::vector rows = {Dialogue(LatestScriptTime - 1000, LatestScriptTime - 900, "a"),
+                              Dialogue(100, 200, "b")};
+    open(rows);
+    script.select({0, 1});
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("002000");
+    // Enter in the Start enters the Start shown into each row, with the duration typed, which no row can
+    // hold.
+    panel().focusField(Field::Start);
+    dialogs.expectMessage("This would give row 1 the time 1000:00:09.99");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.events(), rows);
+    window->activateWindow(); // after the message
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // So the Start is still not typed, and a duration that fits goes in alone.
+    panel().focusField(Field::Dur);
+    Press(Qt::Key_Home);
+    Type("000500");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(script.events(), std::vector({Dialogue(LatestScriptTime - 1000, LatestScriptTime - 500, "a"),
+                                            Dialogue(100, 600, "b")}));
+}
+
 TEST_F(EditPanelTest, WhatAFieldOffersOrCannotShowIsNoTyping)
 {
     EventRow late = Dialogue(0, 0, "late");

@@ -264,7 +264,9 @@ TEST_F(EventGridTest, EveryRowAndColumnHoldsItsHeadingAndItsWidestTimeInTheChose
         settings.GridFont = family;
         settings.GridFontSize = points;
         settings.GridItalic = italic;
-        open({marked, Dialogue(3'111'838, 3'111'839)});
+        // The latest hours that a script holds have three digits.
+        open({marked, Dialogue(3'111'838, 3'111'839),
+              Dialogue(880 * OneHour + 3'111'838, 880 * OneHour + 3'111'896)});
         const QHeaderView& headings = *grid().horizontalHeader();
         const auto& cells = static_cast<const QAbstractItemView&>(grid());
         EXPECT_GE(grid().rowHeight(0), cells.sizeHintForRow(0)) << family;
@@ -293,8 +295,11 @@ TEST_F(EventGridTest, ColumnWidthsAreKeptInTheSettings)
     EXPECT_EQ(settings.DurColWidth, 58.4);
     EXPECT_EQ(settings.MarginLColWidth, 99);
 
+    // Reset, the column is as wide as the other, which is as wide as a time with all its hours needs.
     choose("mnuResetCellDimensions");
-    EXPECT_EQ(grid().columnWidth(static_cast<int>(Column::End)), 70);
+    EXPECT_EQ(settings.EndColWidth, 70);
+    EXPECT_EQ(grid().columnWidth(static_cast<int>(Column::End)),
+              grid().columnWidth(static_cast<int>(Column::Start)));
     EXPECT_TRUE(grid().isColumnHidden(static_cast<int>(Column::MgnL)));
 }
 

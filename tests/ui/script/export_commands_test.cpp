@@ -126,6 +126,7 @@ TEST_F(Exporting, TheTimesOfRowsAreGrabbedAndReadWithAllTheirHours)
     Click(*window, "cmdGrabRow2");
     EXPECT_EQ(control<QLineEdit>("txtFirst2").text(), "12:00:00.00");
     EXPECT_EQ(control<QLineEdit>("txtSecond2").text(), "123:45:06.78");
+    EXPECT_TRUE(ShowsWholeText(control<QLineEdit>("txtSecond2")));
     setBox("txtFirst1", "12:00:01.00");
     setBox("txtSecond1", "99:00:00.00");
     Click(*window, "cmdSave");

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -400,6 +401,22 @@ TEST_F(FileCommands, InsertOffersAndStepsAStartOfAHundredHoursWithAllItsHours)
     });
     choose("mnuInsertScript");
     EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:45:06.79", "123:45:06.78"));
+}
+
+TEST_F(FileCommands, InsertShowsAndTakesAPastedStartOfAHundredHoursWhole)
+{
+    open({Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00"), "Mine")});
+    dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+    dialogs.expectDialog([](QDialog& dialog) {
+        auto& start = Find<QLineEdit>(dialog, "mskStart");
+        EXPECT_TRUE(ShowsWholeText(start)) << start.text().toStdString();
+        QGuiApplication::clipboard()->setText("200:00:00.00");
+        QTest::keySequence(&start, QKeySequence::Paste);
+        EXPECT_TRUE(ShowsWholeText(start)) << start.text().toStdString();
+        Click(dialog, "btnOK");
+    });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("200:00:00.00", "123:45:06.78"));
 }
 
 TEST_F(FileCommands, OpenAndInsertReadAScriptInItsFormatAfterBlankLinesAndComments)
