@@ -25,10 +25,12 @@ inline constexpr double SpeedsPerPercent = 10'000;
 
 /// The speed at which a stored or typed `ClockSpeed` runs, to the decimals that a script keeps, so that it
 /// runs as it is saved. A Timer of 0, which is what a blank one reads as, is real time, and so is one below
-/// it, at which no clock can run.
+/// it, at which no clock can run. It is as finite as the speed.
 [[nodiscard]] inline double EffectiveSpeed(double speed)
 {
-    const double kept = std::round(speed * SpeedsPerPercent) / SpeedsPerPercent;
+    // A speed too great to be counted in its smallest steps has no decimals to lose.
+    const double steps = speed * SpeedsPerPercent;
+    const double kept = std::isfinite(steps) ? std::round(steps) / SpeedsPerPercent : speed;
     return kept > 0 ? kept : RealTimeSpeed;
 }
 

@@ -73,6 +73,13 @@ void Adjustment::keyDown(int key, bool ctrl)
     }
 }
 
+bool Adjustment::switches(int key)
+{
+    return std::ranges::find(MarginModes, key, &MarginMode::key) != MarginModes.end() ||
+           std::ranges::find(ReadoutTable, key, &ReadoutEntry::key) != ReadoutTable.end() || key == 'G' ||
+           key == 'N';
+}
+
 void Adjustment::end()
 {
     if (lines_ && run_.AdjustItem)

@@ -19,6 +19,9 @@ public:
 
     void keyDown(int key, bool ctrl);
 
+    /// Whether the key switches something on or off: a mode, the grid or snapping. The others step.
+    [[nodiscard]] static bool switches(int key);
+
     /// Ends whichever mode is on, and applies what was done in it.
     void end();
 

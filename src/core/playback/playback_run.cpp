@@ -103,7 +103,7 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool au
         }
         return;
     }
-    if (state_ == PlayState::Stopped || (autoRepeat && heldSinceStart_.contains(key)))
+    if (state_ == PlayState::Stopped || (autoRepeat && (heldSinceStart_.contains(key) || switches(key))))
         return;
     // Another press, such as the joystick's, begins a hold of its own.
     heldSinceStart_.erase(key);
@@ -123,6 +123,11 @@ void PlaybackRun::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers, bool au
     if (!placing_.busy())
         clockKey(key, ctrl);
     afterInput(mouse);
+}
+
+bool PlaybackRun::switches(int key) const
+{
+    return key == 'P' || (state_ == PlayState::Paused && Adjustment::switches(key));
 }
 
 void PlaybackRun::Form_KeyUp(int key, std::chrono::milliseconds ago)

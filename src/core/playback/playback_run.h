@@ -50,7 +50,8 @@ public:
     /// Keys are virtual-key codes, and the pointer is in pixels of the frame. `autoRepeat` tells a press that
     /// the system repeats while the key is held from the press that began the hold. The first press while the
     /// run waits only starts the clock. A key held since before the clock started, such as that one, times
-    /// nothing: its repeats and its release are ignored.
+    /// nothing: its repeats and its release are ignored. Held down, a key that switches something switches
+    /// it once.
     void Form_KeyDown(int key, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false);
     /// The key was let go `ago`.
     void Form_KeyUp(int key, std::chrono::milliseconds ago = {});
@@ -93,6 +94,8 @@ private:
 
     void pause();
     void resume();
+    /// The pause, and while paused a mode, the grid or snapping.
+    [[nodiscard]] bool switches(int key) const;
     void pauseKey();
     void clockKey(int key, bool ctrl);
     void AudioTriggerWait();

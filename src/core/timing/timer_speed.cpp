@@ -46,6 +46,12 @@ Hundredths LastEnd(const Script& script, Scope scope)
 
 } // namespace
 
+int SpeedPlaces(const Script& script)
+{
+    const double inForce = EffectiveSpeed(script.header().ClockSpeed);
+    return static_cast<int>(QString::number(std::floor(std::max(inForce, MaxSpeed)), 'f', 0).size());
+}
+
 void SetClockSpeed(Script& script, double speed)
 {
     if (EffectiveSpeed(speed) != EffectiveSpeed(script.header().ClockSpeed))
@@ -85,8 +91,11 @@ Result<std::optional<double>> SpeedForRamp(const Script& script, double seconds,
         return std::nullopt;
 
     const double exact = length * RealTimeSpeed / (length + ramp);
-    if (exact < 2 * SpeedStep || exact > MaxSpeed - SpeedStep)
-        return Fail("That ramp time needs a timer speed outside 000.0001% to 999.9999%", "Ramp Time");
+    const int places = SpeedPlaces(script);
+    if (exact < 2 * SpeedStep || exact > std::pow(10.0, places) - 2 * SpeedStep)
+        return Fail(QString("That ramp time needs a timer speed outside 000.0001% to %1.9999%")
+                        .arg(QString(places, u'9')),
+                    "Ramp Time");
 
     // The nearest speed that can be typed may miss by a hundredth where its neighbour does not.
     constexpr double stepsPerPercent = 10'000;

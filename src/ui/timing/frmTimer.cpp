@@ -14,24 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cmath>
-
-namespace {
-
-/// Before the point: room for the speed in force, however fast a script has set it, and for any that can be
-/// typed.
-int WholePlaces(double inForce)
-{
-    return static_cast<int>(QString::number(std::floor(std::max(inForce, MaxSpeed)), 'f', 0).size());
-}
-
-} // namespace
-
 frmTimer::frmTimer(QWidget* parent, Script& script)
     : QDialog(parent),
       script_(script),
-      wholePlaces_(WholePlaces(EffectiveSpeed(script.header().ClockSpeed))),
+      wholePlaces_(SpeedPlaces(script)),
       mskClockSpeed_(Named<FixedField>("mskClockSpeed", QString(wholePlaces_, u'#') + ".####%")),
       btnApplyToScript_(Named<QPushButton>("btnApplyToScript", "Apply speed to &entire script")),
       btnApplyToSelected_(Named<QPushButton>("btnApplyToSelected", "Apply speed to &selected rows"))

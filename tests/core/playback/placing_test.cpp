@@ -215,6 +215,50 @@ TEST_F(PausedPlacing, ADragOrAModeHoldsThePauseUntilEscapeEndsIt)
     EXPECT_TRUE(settings.ShowSnapGrid && settings.SnapToGrid);
 }
 
+TEST_F(PausedPlacing, AKeyHeldDownSwitchesOnceAndStepsAtEachRepeat)
+{
+    settings.PlayPrevTF = true;
+    const int stripAt = settings.PlayPrevOverlay.Y;
+    const struct {
+        std::vector<int> first; ///< Pressed and let go while paused.
+        int held;               ///< Then held for five repeats.
+        std::vector<int> then;
+        const char* expected;
+    } cases[] = {
+        {{}, 'P', {}, "running, grid 0 snap 0, strip 0, speed 100.0000, margins 0 0 0"},
+        {{'P'}, 'P', {}, "paused, grid 0 snap 0, strip 0, speed 100.0000, margins 0 0 0"},
+        {{}, 'G', {}, "paused, grid 1 snap 0, strip 0, speed 100.0000, margins 0 0 0"},
+        {{}, 'N', {}, "paused, grid 0 snap 1, strip 0, speed 100.0000, margins 0 0 0"},
+        {{}, 'L', {Vk::Right, 'L'}, "paused, grid 0 snap 0, strip 0, speed 100.0000, margins 31 0 0"},
+        {{}, 'V', {Vk::Down, 'V'}, "paused, grid 0 snap 0, strip 1, speed 100.0000, margins 0 0 0"},
+        {{'L'}, Vk::Right, {'L'}, "paused, grid 0 snap 0, strip 0, speed 100.0000, margins 36 0 0"},
+        {{}, Vk::Period, {}, "paused, grid 0 snap 0, strip 0, speed 100.0006, margins 0 0 0"},
+    };
+    for (const auto& c : cases) {
+        settings.ShowSnapGrid = settings.SnapToGrid = false;
+        settings.PlayPrevOverlay.Y = stripAt;
+        pauseOn({Dialogue(0, 999, "I")});
+        for (const int key : c.first)
+            press({key});
+        run->Form_KeyDown(c.held);
+        for (int repeat = 0; repeat < 5; ++repeat)
+            run->Form_KeyDown(c.held, {}, true);
+        run->Form_KeyUp(c.held);
+        for (const int key : c.then)
+            press({key});
+        const QString state = run->state() == PlayState::Paused ? "paused" : "running";
+        const QString shown = QString("%1, grid %2 snap %3, strip %4, ")
+                                  .arg(state)
+                                  .arg(settings.ShowSnapGrid)
+                                  .arg(settings.SnapToGrid)
+                                  .arg(settings.PlayPrevOverlay.Y - stripAt);
+        // Written back with the margins.
+        const QString written = "margins " + margins();
+        const QString speed = QString("speed %1, ").arg(script.header().ClockSpeed, 0, 'f', 4);
+        EXPECT_EQ((shown + speed + written).toStdString(), c.expected) << "case " << &c - cases;
+    }
+}
+
 TEST_F(PausedPlacing, TheLatestItemIsChosenAndThoseToComeStillPlay)
 {
     std::vector<EventRow> events = {Dialogue(0, 2), Dialogue(0, 2)};

@@ -9,12 +9,14 @@
 #include "support/script_files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using testing::ElementsAre;
@@ -100,6 +102,18 @@ TEST_F(ScriptFileTest, ATimerOfZeroIsSavedAsTheRealTimeItPlaysAt)
     for (const double stored : {0.0, 0.00004})
         EXPECT_THAT(QString(save({.header = {.ClockSpeed = stored}})).split("\r\n"),
                     testing::Contains("Timer: 100.0000"));
+}
+
+TEST_F(ScriptFileTest, ASavedTimerOpensAgainAtTheSpeedItPlaysAt)
+{
+    // However fast a script has been set to run, its Timer is a number that reads back as the same.
+    for (const double stored :
+         {99.12345678, 1500.0, 100000.00004, 1e20, 1.8e304, 1e306, std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(stored);
+        const QStringList lines = QString(save({.header = {.ClockSpeed = stored}})).split("\r\n");
+        EXPECT_EQ(lines.filter(QRegularExpression(R"(^Timer: \d+\.\d{4}$)")).size(), 1);
+        EXPECT_EQ(EffectiveSpeed(open(BytesOf(path)).header.ClockSpeed), EffectiveSpeed(stored));
+    }
 }
 
 TEST_F(ScriptFileTest, EverythingSurvivesASaveInEachEncoding)

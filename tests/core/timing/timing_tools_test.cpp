@@ -189,6 +189,35 @@ TEST_F(TimingTools, ARampMovesTheLastEndByItsTime)
     EXPECT_FALSE(SpeedForRamp(script, 1e300, Scope::AllRows));
 }
 
+TEST_F(TimingTools, ARampTakesTheSpeedsThatCanBeShownBesideTheOneInForce)
+{
+    const struct {
+        double inForce;
+        double speed;        ///< Whose ramp is asked for.
+        const char* refusal; ///< Nothing where the ramp gives the speed back.
+    } cases[] = {
+        {100, 999.99, nullptr},
+        {100, 1000, "That ramp time needs a timer speed outside 000.0001% to 999.9999%"},
+        {1500, 1500, nullptr},
+        {1500, 20, nullptr},
+        {1500, 9999.99, nullptr},
+        {1500, 10000, "That ramp time needs a timer speed outside 000.0001% to 9999.9999%"},
+        {100000, 100000, nullptr},
+        {100000, 1000000, "That ramp time needs a timer speed outside 000.0001% to 999999.9999%"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.inForce << " asked " << each.speed);
+        load({{0, 3'600'000}});
+        SetClockSpeed(script, each.inForce);
+        const auto speed = SpeedForRamp(script, RampOfSpeed(script, each.speed), Scope::AllRows);
+        ASSERT_EQ(!speed, each.refusal != nullptr);
+        if (each.refusal)
+            EXPECT_EQ(speed.error().text, each.refusal);
+        else
+            EXPECT_NEAR(speed->value(), each.speed, SpeedStep);
+    }
+}
+
 TEST_F(TimingTools, DefaultTimingsLayOutEveryEvent)
 {
     load({{9000, 9100}, {0, 0}, {5, 6}}, 1);

@@ -64,12 +64,13 @@ TEST_F(TimingMenu, TimerSpeedShowsTheSpeedInForceAndOkKeepsItUntilAnotherIsTyped
 {
     const struct {
         double stored;
-        const char* shown;
+        QString shown;
         const char* typed; ///< At the start of the field.
         double kept;
     } cases[] = {
         {1500, "1500.0000%", "", 1500},
         {100000, "100000.0000%", "", 100000},
+        {1e306, QString::number(1e306, 'f', 4) + '%', "", 1e306},
         {0, "100.0000%", "", 0},
         {55.5, "055.5000%", "", 55.5},
         {100.00005, "100.0001%", "", 100.00005},
