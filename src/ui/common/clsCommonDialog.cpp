@@ -29,25 +29,36 @@ void ShowWholeColumns(QFileDialog& dialog)
 }
 
 /// The dialog cleans a typed path as text, which names another file than the system does by ".." after a
-/// link: a folder that was typed with ".." is kept as it was typed, with the name that the dialog chose.
-/// Anything else the dialog names as the system does, also a home folder typed as "~name".
+/// link: a folder that was typed with ".." is kept as it was typed, with the name that the dialog chose, or
+/// whole where a folder is chosen. Anything else the dialog names as the system does, also a home folder
+/// typed as "~name".
 QString AsTyped(const QFileDialog& dialog, const QString& chosen)
 {
     const auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
     const QString typed = field ? field->text() : QString();
-    const qsizetype slash = typed.lastIndexOf(u'/');
+    const bool ofFolder = dialog.fileMode() == QFileDialog::Directory;
+    QString folder = ofFolder ? typed : typed.first(typed.lastIndexOf(u'/') + 1);
     // Several names are typed within quotes.
-    if (slash < 0 || typed.contains(u'"') || !typed.first(slash).split(u'/').contains(u".."))
+    if (typed.contains(u'"') || !folder.split(u'/').contains(u".."))
         return chosen;
-    QString folder = typed.first(slash + 1);
     if (folder.startsWith(u"~/"))
         folder.replace(0, 1, QDir::homePath());
     else if (folder.startsWith(u'~'))
         return chosen;
-    return dialog.directory().filePath(folder + QFileInfo(chosen).fileName());
+    return dialog.directory().filePath(ofFolder ? folder : folder + QFileInfo(chosen).fileName());
 }
 
-/// The chosen paths, each the file that the system names by it; none when the dialog is cancelled.
+/// The chosen paths, each the file or folder that the system names by it; none when the dialog is cancelled.
+QStringList ChosenPaths(QFileDialog& dialog)
+{
+    QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    if (paths.size() == 1)
+        paths.front() = AsTyped(dialog, paths.front());
+    for (QString& path : paths)
+        path = FullPath(path);
+    return paths;
+}
+
 QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest& request)
 {
     QStringList filters;
@@ -59,11 +70,7 @@ QStringList ChooseFiles(QFileDialog& dialog, QString& lastDir, const FileRequest
     dialog.selectFile(request.FileName);
     ShowWholeColumns(dialog);
 
-    QStringList paths = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
-    if (paths.size() == 1)
-        paths.front() = AsTyped(dialog, paths.front());
-    for (QString& path : paths)
-        path = FullPath(path);
+    const QStringList paths = ChosenPaths(dialog);
     if (!paths.isEmpty())
         lastDir = QFileInfo(paths.first()).absolutePath();
     return paths;
@@ -111,10 +118,13 @@ std::optional<ChosenFile> clsCommonDialog::ShowSave(QString& lastDir, const File
 
 std::optional<QString> clsCommonDialog::BrowseForDir(const QString& title, const QString& start) const
 {
-    const QString chosen = QFileDialog::getExistingDirectory(parent_, title, start);
-    const QString folder = chosen.isEmpty() ? chosen : FullPath(chosen);
-    if (folder.isEmpty())
+    QFileDialog dialog(parent_, title, start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QStringList paths = ChosenPaths(dialog);
+    if (paths.isEmpty())
         return std::nullopt;
+    const QString& folder = paths.first();
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 

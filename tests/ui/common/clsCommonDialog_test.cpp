@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "support/dialog_driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -48,6 +49,59 @@ TEST_F(CommonDialog, SavingTellsTheChosenTypeAndAddsTheExtension)
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->FileName, folder.filePath("film.txt"));
     EXPECT_EQ(chosen->FilterIndex, 1);
+}
+
+/// As a user types it, into the field that has the keyboard, where the dialog's list does not take it back.
+void TypeInto(DialogDriver& dialogs, const QString& typed)
+{
+    dialogs.expectDialog([typed](QDialog& dialog) {
+        auto& field = Find<QLineEdit>(dialog, "fileNameEdit");
+        QApplication::setActiveWindow(&dialog);
+        field.setFocus();
+        field.setText(typed);
+        dialog.accept();
+    });
+}
+
+TEST_F(CommonDialog, AFileOrFolderTypedIsTheOneThatTheSystemNamesByIt)
+{
+    // "lnk/.." and "work/lnk2/.." are "data", where the links lead up from; "..x" is a folder's name.
+    const QDir at(folder.path());
+    ASSERT_TRUE(at.mkpath("data/sub") && at.mkpath("work") && at.mkpath("..x"));
+    ASSERT_TRUE(QFile::link(at.filePath("data/sub"), at.filePath("lnk")));
+    ASSERT_TRUE(QFile::link("../data/sub", at.filePath("work/lnk2")));
+    const struct {
+        QString typed;
+        QString folder; ///< That a folder dialog gives.
+    } folders[] = {
+        {"lnk/..", "data/"},       {"lnk/../", "data/"},
+        {"work/lnk2/..", "data/"}, {at.filePath("lnk/.."), "data/"},
+        {"..x", "..x/"},           {"..x/..", ""},
+        {"data/sub/..", "data/"},  {"lnk", "lnk/"},
+    };
+    for (const auto& [typed, expected] : folders) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeInto(dialogs, typed);
+        EXPECT_EQ(dialog.BrowseForDir("Folder", folder.path()), folder.path() + u'/' + expected);
+    }
+    const struct {
+        QString typed;
+        QString file;
+    } files[] = {
+        {"lnk/../new.mql", "data/new.mql"},
+        {"work/lnk2/../new", "data/new.mql"},
+        {"..x/new.mql", "..x/new.mql"},
+        {"..x/../new.mql", "new.mql"},
+        {"new.mql", "new.mql"},
+    };
+    for (const auto& [typed, expected] : files) {
+        SCOPED_TRACE(typed.toStdString());
+        TypeInto(dialogs, typed);
+        const auto chosen = dialog.ShowSave(lastDir, {.Filter = {"Scripts (*.mql)"}, .DefaultExt = "mql"});
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->FileName, at.filePath(expected));
+        lastDir = folder.path();
+    }
 }
 
 TEST_F(CommonDialog, WhatTheUserLeavesAloneComesBackUnchanged)
