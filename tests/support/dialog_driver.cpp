@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 namespace {
@@ -19,6 +21,21 @@ std::string Describe(QDialog& dialog)
 }
 
 } // namespace
+
+bool ShowsWhole(const QLineEdit& box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.rect();
+    frame.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    const QRect contents = box.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, &box)
+                               .marginsRemoved(box.textMargins());
+    // The box keeps two pixels on either side of its text, and one for the caret.
+    constexpr int besideText = 5;
+    return box.fontMetrics().horizontalAdvance(box.text()) + besideText <= contents.width();
+}
 
 void Click(const QObject& window, const char* name)
 {

@@ -3,6 +3,7 @@
 #include "support/printers.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <gmock/gmock.h>
 
@@ -21,6 +22,9 @@ Control& Find(const QObject& window, const char* name)
 
 /// Clicks the button, check box or option of this name.
 void Click(const QObject& window, const char* name);
+
+/// Whether the box is wide enough to show all of its text at once.
+[[nodiscard]] bool ShowsWhole(const QLineEdit& box);
 
 /// Plays the user in modal dialogs. Say what is to happen, in order, before running the command. A dialog
 /// that nobody expected fails the test and is closed; so does an expected one that never comes.

@@ -2,6 +2,7 @@
 
 #include "core/document/script_time.h"
 #include "ui/common/fixed_field.h"
+#include "ui/common/script_time_box.h"
 #include "ui/common/widgets.h"
 
 #include <QDialogButtonBox>
@@ -27,6 +28,7 @@ frmInsert::frmInsert(QWidget* parent, Hundredths start, bool retain)
 
     QLabel* Label1 = LabelFor(mskStart, "&Start time of first event");
     Label1->setObjectName("Label1");
+    HoldScriptTimes(*mskStart);
     mskStart->setText(FormatScriptTime(start));
     mskStart->setCursorPosition(0);
     connect(mskStart, &FixedField::stepRequested, this, &frmInsert::stepStart);

@@ -7,6 +7,7 @@
 #include "ui/common/fixed_field.h"
 #include "ui/common/hourglass.h"
 #include "ui/common/screen_fit.h"
+#include "ui/common/script_time_box.h"
 #include "ui/common/widgets.h"
 #include "ui/grid/edit_panel.h"
 #include "ui/grid/workspace.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr QLatin1StringView BoxPattern("##:##:##.##");
 
-/// Both digits of the hours count, as they do in a row; a later time, which only a grab puts in the box,
-/// is read with all its hours.
+/// Both digits of the hours count, as they do in a row; a later time, which a grab or a paste puts in the
+/// box, is read with all its hours.
 Hundredths TimeIn(const FixedField& box)
 {
     const QString text = box.text();
@@ -118,6 +119,9 @@ frmSaveVantacap::PointControls frmSaveVantacap::addPoint(const PointNames& names
         .cmdGrabFromWav = GrabButton(names.grabFromWav),
         .txtInScript = Named<FixedField>(names.inScript.name, BoxPattern),
     };
+    // The real time is where a row's time is to go, as a time code or as the time itself.
+    for (FixedField* box : {point.txtActual, point.txtInScript})
+        HoldScriptTimes(*box);
     QPushButton* cmdGrabRow = GrabButton(names.grabRow);
     connect(point.cmdGrabFromWav, &QPushButton::clicked, this,
             [this, point] { cmdGrabFromWav_Click(*point.txtActual); });

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -373,6 +374,33 @@ TEST_F(FileCommands, InsertOffersAndStepsAStartOfAHundredHoursWithAllItsHours)
     });
     choose("mnuInsertScript");
     EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:45:06.79", "123:45:06.78"));
+}
+
+TEST_F(FileCommands, InsertShowsAndTakesEveryStartThatARowCanHoldWhole)
+{
+    for (const QString start : {"10:00:00.00", "123:45:06.78", "999:59:59.99"}) {
+        open({Dialogue(TimeForm::parse(start), LatestScriptTime, "Mine")});
+        dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+        dialogs.expectDialog([&start](QDialog& dialog) {
+            const auto& box = Find<QLineEdit>(dialog, "mskStart");
+            EXPECT_EQ(box.text(), start);
+            EXPECT_TRUE(ShowsWhole(box)) << start.toStdString();
+            dialog.reject();
+        });
+        choose("mnuInsertScript");
+    }
+
+    // One that the box did not show before is taken pasted.
+    open({Dialogue(500, 700, "Mine")});
+    dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+    dialogs.expectDialog([](QDialog& dialog) {
+        QApplication::setActiveWindow(&dialog);
+        QApplication::clipboard()->setText("123:00:00.00");
+        QTest::keySequence(&Find<QLineEdit>(dialog, "mskStart"), QKeySequence::Paste);
+        Click(dialog, "btnOK");
+    });
+    choose("mnuInsertScript");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:00:00.00", "0:00:05.00"));
 }
 
 TEST_F(FileCommands, OpenAndInsertReadAScriptInItsFormatAfterBlankLinesAndComments)
