@@ -2,6 +2,8 @@
 
 #include "core/base/numbers.h"
 
+#include <algorithm>
+
 QString FormatSMPTE(Hundredths time, int framesPerSecond)
 {
     const double frameLength = static_cast<double>(OneSecond) / framesPerSecond;
@@ -14,7 +16,11 @@ QString FormatSMPTE(Hundredths time, int framesPerSecond)
 
 Hundredths ParseSMPTE(QStringView text, int framesPerSecond)
 {
-    return LeadingInteger(text.left(2)) * OneHour + LeadingInteger(text.mid(3, 2)) * OneMinute +
-           LeadingInteger(text.mid(6, 2)) * OneSecond +
-           RoundToLong(LeadingNumber(text.right(2)) * OneSecond / framesPerSecond);
+    // A third digit of the hours, as a time code of a row of a hundred hours and more has, counts; so the
+    // hours of a time that the script can hold are read whole.
+    const qsizetype moreHours = std::clamp<qsizetype>(text.indexOf(u':') - 2, 0, 1);
+    const QStringView code = text.sliced(moreHours);
+    return LeadingInteger(text.left(moreHours + 2)) * OneHour + LeadingInteger(code.mid(3, 2)) * OneMinute +
+           LeadingInteger(code.mid(6, 2)) * OneSecond +
+           RoundToLong(LeadingNumber(code.right(2)) * OneSecond / framesPerSecond);
 }

@@ -7,5 +7,6 @@
 /// To the nearest frame, with the last two digits of the hours. The time must not be negative.
 [[nodiscard]] QString FormatSMPTE(Hundredths time, int framesPerSecond);
 
-/// Reads by position, so any text gives a value. Too many frames run into the next second.
+/// Reads by position after the hours, which are two digits or three, so any text gives a value. Too many
+/// frames run into the next second.
 [[nodiscard]] Hundredths ParseSMPTE(QStringView text, int framesPerSecond);

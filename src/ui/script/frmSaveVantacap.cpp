@@ -23,8 +23,8 @@ namespace {
 
 constexpr QLatin1StringView BoxPattern("##:##:##.##");
 
-/// Both digits of the hours count, as they do in a row; a later time, which only a grab puts in the box,
-/// is read with all its hours.
+/// Both digits of the hours count, as they do in a row; a later time, which a grab or a paste puts in the
+/// box, is read with all its hours.
 Hundredths TimeIn(const FixedField& box)
 {
     const QString text = box.text();
@@ -118,7 +118,9 @@ frmSaveVantacap::PointControls frmSaveVantacap::addPoint(const PointNames& names
         .cmdGrabFromWav = GrabButton(names.grabFromWav),
         .txtInScript = Named<FixedField>(names.inScript.name, BoxPattern),
     };
-    point.txtInScript->allowScriptTimes();
+    // The real time is where a row's time is to go, as a time code or as the time itself.
+    for (FixedField* box : {point.txtActual, point.txtInScript})
+        box->allowScriptTimes();
     QPushButton* cmdGrabRow = GrabButton(names.grabRow);
     connect(point.cmdGrabFromWav, &QPushButton::clicked, this,
             [this, point] { cmdGrabFromWav_Click(*point.txtActual); });

@@ -144,7 +144,10 @@ TEST(Smpte, RoundsToTheNearestFrameAndCarries)
         {u"10:02:01:29", 30, 10 * OneHour + 2 * OneMinute + 197},
         {u"01:00:00:00", 30, OneHour},
         {u"00:00:00:35", 30, 117},
-        {u"00:00:00.15", 25, 60}};
+        {u"00:00:00.15", 25, 60},
+        {u"123:45:06.15", 25, 123 * OneHour + 45 * OneMinute + 660},
+        {u"1234:00:00.00", 25, 123 * OneHour},
+        {u"1:2", 25, OneHour}};
     for (const auto& [code, rate, time] : read)
         EXPECT_EQ(ParseSMPTE(code, rate), time);
 }

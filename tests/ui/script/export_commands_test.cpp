@@ -4,7 +4,9 @@
 #include "support/stand_in_program.h"
 #include "ui/grid/edit_panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -131,6 +133,44 @@ TEST_F(Exporting, TheTimesOfRowsAreGrabbedAndReadWithAllTheirHours)
     setBox("txtSecond1", "99:00:00.00");
     Click(*window, "cmdSave");
     EXPECT_THAT(Cells(script, Column::Start), ElementsAre("12:00:01.00", "99:00:00.00"));
+}
+
+TEST_F(Exporting, AnyTimeThatARowCanHoldIsShownAndPastedWholeAsATimeInTheScriptOrARealTime)
+{
+    open({Dialogue(TimeForm::parse(u"12:00:00.00"), TimeForm::parse(u"12:00:01.00")),
+          Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00"))});
+    const auto paste = [this](const char* box, const QString& text) {
+        // The keys go to the window that the user has brought up, not to the main window's menus.
+        QApplication::setActiveWindow(&control<QDialog>("frmSaveVantacap"));
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(&control<QLineEdit>(box), QKeySequence::Paste);
+    };
+    const auto showsEachWhole = [this] {
+        for (const char* box : {"txtFirst1", "txtFirst2", "txtSecond1", "txtSecond2"})
+            EXPECT_TRUE(ShowsWholeText(control<QLineEdit>(box))) << box;
+    };
+    choose("mnuAutoRampShift");
+    Click(*window, "cmdGrabRow1");
+    paste("txtSecond2", "123:45:06.78");
+    paste("txtFirst1", "12:00:01.00");
+    paste("txtSecond1", "999:00:00.00");
+    showsEachWhole();
+    EXPECT_EQ(control<QLineEdit>("txtSecond1").text(), "999:00:00.00");
+    Click(*window, "cmdSave");
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("12:00:01.00", "999:00:00.00"))
+        << warning().toStdString();
+
+    // A time code, also one that a window still open keeps from an actual time, counts all its hours.
+    choose("mnuAutoRampShift");
+    paste("txtFirst1", "123:00:00.00");
+    choose("mnuSaveVantacap");
+    paste("txtSecond1", "124:00:00.00");
+    setBox("txtSecond2", "01:00:00.00");
+    showsEachWhole();
+    dialogs.expectFileDialog(target);
+    Click(*window, "cmdSave");
+    EXPECT_THAT(BytesOf(target).toStdString(), testing::StartsWith("35:00:01:00\t"))
+        << warning().toStdString();
 }
 
 TEST_F(Exporting, WhatIsTypedIsExportedAndRetimed)

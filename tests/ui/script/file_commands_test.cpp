@@ -403,20 +403,33 @@ TEST_F(FileCommands, InsertOffersAndStepsAStartOfAHundredHoursWithAllItsHours)
     EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:45:06.79", "123:45:06.78"));
 }
 
-TEST_F(FileCommands, InsertShowsAndTakesAPastedStartOfAHundredHoursWhole)
+TEST_F(FileCommands, InsertShowsAndTakesEveryStartThatARowCanHoldWhole)
 {
-    open({Dialogue(TimeForm::parse(u"123:45:06.78"), TimeForm::parse(u"123:45:08.00"), "Mine")});
+    for (const QString start : {"10:00:00.00", "123:45:06.78", "999:59:59.99"}) {
+        open({Dialogue(TimeForm::parse(start), LatestScriptTime, "Mine")});
+        dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
+        dialogs.expectDialog([&start](QDialog& dialog) {
+            auto& box = Find<QLineEdit>(dialog, "mskStart");
+            EXPECT_EQ(box.text(), start);
+            EXPECT_TRUE(ShowsWholeText(box)) << start.toStdString();
+            dialog.reject();
+        });
+        choose("mnuInsertScript");
+    }
+
+    // One that the box did not show before is taken pasted.
+    open({Dialogue(500, 700, "Mine")});
     dialogs.expectFileDialog(PutFile(file("more.mql"), OneEvent));
     dialogs.expectDialog([](QDialog& dialog) {
-        auto& start = Find<QLineEdit>(dialog, "mskStart");
-        EXPECT_TRUE(ShowsWholeText(start)) << start.text().toStdString();
-        QGuiApplication::clipboard()->setText("200:00:00.00");
-        QTest::keySequence(&start, QKeySequence::Paste);
-        EXPECT_TRUE(ShowsWholeText(start)) << start.text().toStdString();
+        QApplication::setActiveWindow(&dialog);
+        QApplication::clipboard()->setText("123:00:00.00");
+        auto& box = Find<QLineEdit>(dialog, "mskStart");
+        QTest::keySequence(&box, QKeySequence::Paste);
+        EXPECT_TRUE(ShowsWholeText(box)) << box.text().toStdString();
         Click(dialog, "btnOK");
     });
     choose("mnuInsertScript");
-    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("200:00:00.00", "123:45:06.78"));
+    EXPECT_THAT(Cells(script, Column::Start), ElementsAre("123:00:00.00", "0:00:05.00"));
 }
 
 TEST_F(FileCommands, OpenAndInsertReadAScriptInItsFormatAfterBlankLinesAndComments)
