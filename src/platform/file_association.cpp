@@ -81,12 +81,14 @@ QString ExecWord(QString path)
 
 /// Where the desktop entry names the program when its own path needs quoting. Where there is no desktop
 /// environment, the opener splits the command at its blanks whatever its quotes, so such a program is named
-/// by a link in the user's data folder, where that one needs none. The program finds its own folder through
-/// the link.
+/// by a link in the user's data folder, where that one needs none. GLib looks for the program by the word
+/// as it stands, with a "%" doubled, so a program whose path holds one is named by the link also where that
+/// needs quoting. The program finds its own folder through the link.
 std::optional<QString> LauncherLink(const QString& program, const QString& data)
 {
     const QString link = data + "/marquill/marqui32";
-    if (IsPlainWord(program) || !IsPlainWord(link))
+    const bool plainer = IsPlainWord(link) || (program.contains(u'%') && !link.contains(u'%'));
+    if (IsPlainWord(program) || !plainer)
         return std::nullopt;
     return link;
 }
@@ -102,7 +104,7 @@ Association WantedAssociation(const QString& program, const QString& data)
 {
     Association wanted{.link = LauncherLink(program, data), .program = program};
     const QString entry =
-        DesktopEntry.arg(DesktopName, wanted.link.value_or(ExecWord(program)), WindowClass, MimeType);
+        DesktopEntry.arg(DesktopName, ExecWord(wanted.link.value_or(program)), WindowClass, MimeType);
     wanted.files.emplace_back(data + "/applications/" + EntryName, entry.toUtf8());
     // Icon themes fall back on this one, so the icon is found whatever theme the desktop uses.
     wanted.files.emplace_back(data + "/icons/hicolor/scalable/apps/" + DesktopName + ".svg",

@@ -2,6 +2,7 @@
 
 #include "core/base/numbers.h"
 #include "core/base/text.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 
@@ -69,16 +70,17 @@ QString WithBlanksForTabs(QStringView text)
     return text.toString().replace(u'\t', u' ');
 }
 
-/// A character of two UTF-16 units that the cut would halve goes whole.
+/// A character of two UTF-16 units that the cut would halve goes whole, and what cannot be seen is not left
+/// at the end.
 QStringView CutToLength(QStringView name, qsizetype length = MaxStyleNameLength)
 {
-    return TrimTrailingBlanks(CutWhole(name, length));
+    return TrimInvisible(CutWhole(name, length));
 }
 
 /// ScriptStyleName of a text without tabs, as a part of it.
 QStringView PlainPart(QStringView text)
 {
-    while (!text.isEmpty() && (text.front() == u' ' || text.front() == LibraryMark))
+    while (!text.isEmpty() && (IsInvisible(text.front()) || text.front() == LibraryMark))
         text = text.sliced(1);
     return CutToLength(text);
 }
@@ -102,8 +104,9 @@ QString StyleCell(QStringView text, std::span<const StyleDef> library)
     const QStringView plain = PlainPart(text);
     // The library's names are one shorter, with their "*", so a long one is looked up as the library holds
     // it.
-    const QStringView wanted =
-        TrimBlanks(text).startsWith(LibraryMark) ? CutToLength(plain, MaxStyleNameLength - 1) : plain;
+    const QStringView wanted = TrimLeadingInvisible(text).startsWith(LibraryMark)
+                                   ? CutToLength(plain, MaxStyleNameLength - 1)
+                                   : plain;
     const auto own = std::ranges::find_if(library, [&](const StyleDef& style) {
         return style.Name.size() == wanted.size() + 1 && style.Name.startsWith(LibraryMark) &&
                QStringView(style.Name).sliced(1) == wanted;

@@ -56,8 +56,9 @@ enum class VerticalPlace { Bottom, Top, Middle };
 /// A reader takes such a name for the library's style where the library has one.
 [[nodiscard]] QStringView PlainStyleName(QStringView name);
 
-// The one form of a style's name, wherever it comes from: a tab is a blank, there are no blanks around it,
-// nor a blank or a further "*" after the library's "*", and it holds at most MaxStyleNameLength characters.
+// The one form of a style's name, wherever it comes from: a tab is a blank, nothing that cannot be seen
+// (IsInvisible) is around it, nor after the library's "*", nor is a further "*", and it holds at most
+// MaxStyleNameLength characters.
 
 /// The name as the script's own styles hold it, without the library's "*".
 [[nodiscard]] QString ScriptStyleName(QStringView text);

@@ -44,6 +44,15 @@ TEST(StyleDef, ANameHasOneFormWhereverItComesFrom)
         {u'*' + longName, cut, libraryCut, libraryCut},
         {QString(31, u'x') + " tail", QString(31, u'x'), u'*' + QString(31, u'x'), QString(31, u'x')},
         {" ", "", "*", ""},
+        // What cannot be seen is not part of a name, but within it.
+        {QString::fromUtf8("\u200BMain"), "Main", "*Main", "*Main"},
+        {QString::fromUtf8("Main\u00A0"), "Main", "*Main", "*Main"},
+        {QString::fromUtf8("\uFEFF*\u200B*Main\u2060"), "Main", "*Main", "*Main"},
+        {QString::fromUtf8("\u00A0"), "", "*", ""},
+        {QString::fromUtf8("Two\u00A0Words"), QString::fromUtf8("Two\u00A0Words"),
+         QString::fromUtf8("*Two\u00A0Words"), QString::fromUtf8("Two\u00A0Words")},
+        {QString(31, u'x') + QString::fromUtf8("\u200Btail"), QString(31, u'x'), u'*' + QString(31, u'x'),
+         QString(31, u'x')},
         // A character of two UTF-16 units is not halved where the name is cut.
         {QString(30, u'x') + smile, QString(30, u'x') + smile, u'*' + QString(30, u'x'),
          QString(30, u'x') + smile},

@@ -502,6 +502,11 @@ TEST_F(ScriptFileTest, EveryRowKeepsItsStyleUnderTheOneFormOfItsNameAndASaveWrit
          {40, 40, 40, 40},
          {"Main"}},
         {styleLine("*Own", 29), {"Own", "*Own", "* Own"}, {29, 29, 29}, {"Own"}},
+        // A name that looks the same is the same name.
+        {styleLine(QString::fromUtf8("\u200BSign"), 24) + styleLine(QString::fromUtf8("Sign\u00A0"), 23),
+         {"Sign", QString::fromUtf8("Sign\u00A0")},
+         {24, 24},
+         {"Sign"}},
         // The cut leaves no half of a character that a file cannot hold.
         {styleLine(QString(31, u'A') + smile + "x", 31),
          {QString(31, u'A') + smile},

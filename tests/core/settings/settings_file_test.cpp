@@ -244,7 +244,8 @@ TEST(SettingsFile, ALibraryNameHasOneFormAndTheFirstStyleOfANameIsTheOne)
     const QString values = "=Arial,%1,1,2,3,4,0,0,1,3,0,5,6,7,8\n";
     const Settings settings =
         Parsed("*Main" + values.arg(20) + "* Main" + values.arg(21) + "Main\t" + values.arg(22) + "Solo" +
-                   values.arg(23) + "*\tSolo" + values.arg(24) + u'*' + QString(40, u'n') + values.arg(25),
+                   values.arg(23) + "*\tSolo" + values.arg(24) + u'*' + QString(40, u'n') + values.arg(25) +
+                   QString::fromUtf8("*\u200BMain\u00A0") + values.arg(26),
                "[V4 Styles]");
     QStringList styles;
     for (const StyleDef& style : settings.LocalStyles)

@@ -87,6 +87,8 @@ TEST_F(StyleTablesTest, ATypedNameTakesTheOneFormOfStyleNames)
         {StyleList::Script, 2, "*\tTitle\t", "Title"},
         {StyleList::Local, 3, "\t* Aside", "*Aside"},
         {StyleList::Local, 4, QString(40, u'z'), u'*' + QString(31, u'z')},
+        {StyleList::Script, 2, QString::fromUtf8("Song\u00A0"), "Style Name is already in use"},
+        {StyleList::Script, 2, QString::fromUtf8("\u200B"), "Invalid Style Name"},
     };
     for (const auto& [list, index, typed, outcome] : cases) {
         const auto stored = tables.store(list, index, Called(typed));

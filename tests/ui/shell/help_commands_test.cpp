@@ -48,28 +48,49 @@ protected:
 
 TEST_F(HelpMenu, AssociationLetsTheDesktopOpenAScriptFromAnyProgramFolder)
 {
-    const QString appDir = folder.filePath(R"(my "odd" $HOME \ folder)");
-    ASSERT_TRUE(QDir().mkpath(appDir));
-    devices.folders = AppFolders(appDir);
-    const StandInProgram program(appDir + "/marqui32");
-    open();
-    associate("now associated");
-
     const QString file = folder.filePath("a script.mql");
     ASSERT_TRUE(WriteFile(file, "[Script Info]\r\n"));
-    const QString entry = QDir::home().filePath(".local/share/applications/marquill.desktop");
-    EXPECT_EQ(Ask("desktop-file-validate", {entry}), "");
-    EXPECT_EQ(Ask("xdg-mime", {"query", "default", "application/x-marquill-script"}), "marquill.desktop");
-    Ask("gio", {"open", file});
-    ASSERT_TRUE(program.waitForRuns(1));
-    // Without a desktop environment, the opener finds the program itself, and wants a display to do so.
-    {
-        const auto restoreDisplay = qScopeGuard([] { qunsetenv("DISPLAY"); });
-        qputenv("DISPLAY", ":0");
-        Ask("xdg-open", {file});
+    const struct {
+        QString appDir;
+        QString data; ///< The user's data folder, where not the usual one.
+    } places[] = {
+        {folder.filePath(R"(my "odd" $HOME \ folder)"), {}},
+        {folder.filePath("100% odd\nfolder"), {}},
+        {folder.filePath("100% odd"), folder.filePath("my data")},
+        {folder.filePath(R"(another "odd" $HOME \ folder)"), folder.filePath("my data")},
+    };
+    open();
+    for (const auto& [appDir, data] : places) {
+        SCOPED_TRACE(qPrintable(appDir + " with data in " + data));
+        ASSERT_TRUE(QDir().mkpath(appDir));
+        devices.folders = AppFolders(appDir);
+        const auto restoreData = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+        if (!data.isEmpty())
+            qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const StandInProgram program(appDir + "/marqui32");
+        associate("now associated");
+
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              "/applications/marquill.desktop";
+        EXPECT_EQ(Ask("desktop-file-validate", {entry}), "");
+        // The desktop's tool of that name does not look in a data folder whose path holds a blank.
+        if (data.isEmpty()) {
+            EXPECT_EQ(Ask("xdg-mime", {"query", "default", "application/x-marquill-script"}),
+                      "marquill.desktop");
+        }
+        Ask("gio", {"open", file});
+        ASSERT_TRUE(program.waitForRuns(1));
+        // Without a desktop environment, the opener finds the program itself, and wants a display to do so.
+        {
+            const auto restoreDisplay = qScopeGuard([] { qunsetenv("DISPLAY"); });
+            qputenv("DISPLAY", ":0");
+            Ask("xdg-open", {file});
+        }
+        ASSERT_TRUE(program.waitForRuns(2));
+        EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}, QStringList{file}));
     }
-    ASSERT_TRUE(program.waitForRuns(2));
-    EXPECT_THAT(program.runs(), ElementsAre(QStringList{file}, QStringList{file}));
+
+    const QString entry = QDir::home().filePath(".local/share/applications/marquill.desktop");
 
     // The launcher's icon, looked up as the desktop does, in the theme that all others fall back on.
     const QString launcher = ReadFile(entry).value();
