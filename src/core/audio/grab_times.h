@@ -15,7 +15,8 @@ struct GrabbedTimes {
 };
 
 /// `offset` is the script time of the WAV's first sample. A selection that ends before it starts is given the
-/// shortest duration. Refuses times that no event can have, naming `row`, the first to be given them.
+/// shortest duration. Refuses times that no event can have, before zero or past the latest, naming `row`, the
+/// first to be given them.
 [[nodiscard]] Result<GrabbedTimes> TimesOfSelection(WavSpan selection, Hundredths offset, int row,
                                                     const Settings& settings);
 

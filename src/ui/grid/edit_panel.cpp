@@ -15,6 +15,7 @@
 #include "ui/grid/type_buttons.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -38,6 +39,9 @@ EditPanel::EditPanel(Settings& settings, Script& script, EventGrid& grid)
     connect(&script, &Script::selectionChanged, this, &EditPanel::followScript);
     connect(&script, &Script::stylesChanged, this, &EditPanel::listStyles);
     grid.setBeforeChoosing([this] { return enterTyped(); });
+    for (const Field field : {Field::End, Field::Dur})
+        connect(qobject_cast<QLineEdit*>(&form_->editor(field)), &QLineEdit::textEdited, this,
+                [this, field] { giveEnd(field); });
     connect(&grid, &EventGrid::columnClicked, this, &EditPanel::Grid1_MouseUp);
 
     connect(form_, &EventForm::changed, this, &EditPanel::shownRowChanged);
@@ -288,6 +292,14 @@ void EditPanel::offerTimes(const TimeFields& offered, std::optional<Field> given
         if (field != given && std::ranges::find(typed, field) == typed.end())
             noteEntered(field);
     }
+    if (given)
+        giveEnd(*given);
+}
+
+void EditPanel::giveEnd(Field field)
+{
+    if (field == Field::End || field == Field::Dur)
+        noteEntered(field == Field::End ? Field::Dur : Field::End);
 }
 
 std::optional<Field> EditPanel::givenEnd() const

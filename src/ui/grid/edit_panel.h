@@ -49,8 +49,7 @@ public:
     /// still counts as holding it.
     void offerTimes(const TimeFields& offered, std::optional<Field> given = std::nullopt);
 
-    /// The one of the End and the duration that the user typed or stepped, which the other follows: the
-    /// duration where it holds typing.
+    /// The one of the End and the duration that the user typed or stepped, which the other follows.
     [[nodiscard]] std::optional<Field> givenEnd() const;
 
     /// The fields whose text is not what they held when the row was loaded or they were last entered: what
@@ -139,6 +138,9 @@ private:
     void noteAllEntered();
     /// Shows the current row as stored, but for the fields other than the times that hold typing.
     void reloadKeepingTyped(const EventRow& typed, Hundredths duration);
+    /// Of the End and the duration, the one typed or stepped last is what the user gave: the other, which
+    /// still shows what was there before, no longer counts as typed.
+    void giveEnd(Field field);
     void followScript();
     void startScript();
     void listStyles();

@@ -132,6 +132,46 @@ TEST_F(WavTimingTest, SeveralRowsAreGrabbedInOneStepAndNeverEndBeforeTheyStart)
     EXPECT_EQ(script.row(1).Start.text() + u'-' + script.row(1).End.text(), "10:00:03.00-10:00:05.00");
 }
 
+TEST_F(WavTimingTest, NoPartOfAWavBeforeTheScriptIsGrabbed)
+{
+    const std::vector rows = {Karaoke(500, 700, R"({\k100}a{\k100}b)"),
+                              Karaoke(800, 900, R"({\k50}c{\k50}d)")};
+    start(rows);
+    // The WAV starts two seconds before the script.
+    auto& offset = control<QLineEdit>("mskWavOffset");
+    offset.setText("-0:00:02.00");
+    offset.setFocus();
+    offset.end(false);
+    Press(Qt::Key_Backspace);
+    const struct {
+        Hundredths from, to;
+        const char* refusal; ///< Null where the grab is taken.
+    } selections[] = {
+        {100, 300, "This would give row 1 the time -0:00:01.00, before 0:00:00.00"},
+        {40, 160, "This would give row 1 the time -0:00:01.60, before 0:00:00.00"},
+        {198, 400, "This would give row 1 the time -0:00:00.02, before 0:00:00.00"},
+        {200, 400, nullptr},
+    };
+    for (const int last : {0, 1}) {
+        for (const auto& test : selections) {
+            SCOPED_TRACE(testing::Message() << test.from << " on " << last + 1 << " rows");
+            Load(script, rows);
+            script.select({0, last});
+            select(test.from, test.to);
+            if (test.refusal)
+                dialogs.expectMessage(test.refusal);
+            Click(*window, "btnWavGrab");
+            regainKeyboard();
+            if (test.refusal) {
+                EXPECT_EQ(script.events(), rows);
+                EXPECT_FALSE(script.ScriptChanged());
+            } else {
+                EXPECT_EQ(script.row(0), Karaoke(0, 200, R"({\k100}a{\k100}b)"));
+            }
+        }
+    }
+}
+
 TEST_F(WavTimingTest, WhilePlayRunsNothingIsSelectedOrGrabbed)
 {
     start({Dialogue(0, 100)});

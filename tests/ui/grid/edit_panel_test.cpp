@@ -325,6 +325,27 @@ TEST_F(EditPanelTest, WhatIsTypedOrSteppedGoesIntoEachRowAsThatRowHoldsIt)
          [](Hundredths, Hundredths, bool) {
              return Times{101, 201};
          }},
+        // Of the End and the duration, the one given last is what the Start takes along.
+        {"a duration typed, then an End, then a Start",
+         {{Field::Dur, "000500"}, {Field::End, "0000600"}, {Field::Start, "0000200"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 600};
+         }},
+        {"an End typed, then a duration, then a Start",
+         {{Field::End, "0000900"}, {Field::Dur, "000300"}, {Field::Start, "0000200"}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{200, 500};
+         }},
+        {"a duration typed, then an End, then a Start stepped",
+         {{Field::Dur, "000500"}, {Field::End, "0000600"}, {Field::Start, nullptr, 1}},
+         [](Hundredths, Hundredths, bool) {
+             return Times{101, 600};
+         }},
+        {"a duration stepped, then an End typed",
+         {{Field::Dur, nullptr, 1}, {Field::End, "0000600"}},
+         [](Hundredths start, Hundredths, bool several) {
+             return Times{start, several ? std::max(600, start + 50) : 600};
+         }},
     };
     // Enter in the field used last, and a command.
     const std::function<void()> keys[] = {
