@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -158,15 +159,22 @@ bool StartInSight(const QWidget& control, const FittingArea& area)
            shows(placed.y(), placed.height(), room.y(), room.height());
 }
 
-/// The controls that the keyboard reaches with Tab, one after another, and that are then out of sight.
-QStringList FocusOutOfSight(QWidget& window)
+/// Makes the window active, with the keyboard where the window gives it, as it is once the user can click in
+/// it.
+void Activate(QWidget& window)
 {
-    QStringList hidden;
     // A dialog that another opens may pass for active while its owner still has the keyboard, and the
     // platform, having no window manager, may not make it active in time at all.
     window.activateWindow();
     if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 1000))
         QApplication::setActiveWindow(&window);
+}
+
+/// The controls that the keyboard reaches with Tab, one after another, and that are then out of sight.
+QStringList FocusOutOfSight(QWidget& window)
+{
+    QStringList hidden;
+    Activate(window);
     QList<const QWidget*> reached;
     for (QWidget* focused = window.focusWidget(); !reached.contains(focused);
          focused = window.focusWidget()) {
@@ -242,6 +250,7 @@ TEST(OnASmallScreen, TheHelpOfEveryOptionIsShownInSight)
     QStringList explained;
     QStringList hidden;
     dialogs.expectDialog([&](QDialog& preferences) {
+        Activate(preferences);
         auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
         for (int page = 0; page < pages.count(); ++page) {
             pages.setCurrentIndex(page);
@@ -270,6 +279,59 @@ TEST(OnASmallScreen, TheHelpOfEveryOptionIsShownInSight)
     });
     shown.window.findChild<QAction*>("mnuPreferences")->trigger();
     EXPECT_GT(explained.size(), 60) << explained.join(", ").toStdString();
+    EXPECT_THAT(hidden, testing::IsEmpty());
+}
+
+TEST(OnASmallScreen, EachOptionThatTheKeyboardReachesIsInSightWithTheHelpThatItShows)
+{
+    Settings settings = TestSettings();
+    // So that every Enable box, each of which explains itself as it takes the keyboard, can be reached.
+    settings.UseDirectDraw = true;
+    settings.UseWindowsResolution = false;
+    for (bool Settings::*enable :
+         {&Settings::Enable400, &Settings::Enable480, &Settings::Enable600, &Settings::Enable768,
+          &Settings::Enable8, &Settings::Enable16, &Settings::Enable24, &Settings::Enable32})
+        settings.*enable = true;
+    ShownMainWindow shown(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    DialogDriver dialogs;
+    QStringList explained;
+    QStringList hidden;
+    dialogs.expectDialog([&](QDialog& preferences) {
+        Activate(preferences);
+        auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
+        for (int page = 0; page < pages.count(); ++page) {
+            pages.setCurrentIndex(page);
+            QWidget& shownPage = *pages.currentWidget();
+            const auto& help = Find<QLabel>(shownPage, "pnlHelp");
+            // From the row of tabs into the page.
+            pages.findChild<QTabBar*>()->setFocus(Qt::TabFocusReason);
+            QList<const QWidget*> reached;
+            // Key by key, each handled with what it brings about before the next, as the user types them.
+            for (QWidget* focused = preferences.focusWidget(); focused && !reached.contains(focused);
+                 focused = preferences.focusWidget()) {
+                reached << focused;
+                const QString helpBefore = help.text();
+                QTest::keyClick(focused, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+                const QWidget* now = preferences.focusWidget();
+                if (!now || !shownPage.isAncestorOf(now))
+                    continue;
+                if (help.text() != helpBefore)
+                    explained << now->objectName();
+                if (const FittingArea* area = AreaAround(*now);
+                    area ? !StartInSight(*now, *area) : !InSight(*now))
+                    hidden << pages.tabText(page) + ": " + now->objectName();
+            }
+        }
+        preferences.reject();
+    });
+    shown.window.findChild<QAction*>("mnuPreferences")->trigger();
+    // The first Enable box of each frame, the background colour's button, and the first readout button, which
+    // empties the help: the keyboard reaches each in turn, also once the window has come to scroll.
+    EXPECT_THAT(explained,
+                testing::IsSupersetOf({"chkEnable640x400", "chkEnable8", "btnBackColour", "btnPreview"}))
+        << explained.join(", ").toStdString();
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
 

@@ -192,6 +192,8 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
         return;
     QLayout* designed = dialog.layout();
     const QMargins margins = designed->contentsMargins();
+    // Moving the content into the area takes the keyboard from it, which may have it as the window grows.
+    const QPointer<QWidget> focused = dialog.focusWidget();
     const ButtonRows buttons = TakeButtonRows(dialog, *designed);
     // Made within the dialog, so that the order in which Tab reaches the controls stays.
     auto* content = new QWidget(&dialog);
@@ -207,6 +209,8 @@ void ScrollWhatHasNoRoom(QWidget& dialog, QSize room)
     // The dialog is being shown, which would show the area only later, and till then the column would leave
     // no room for it.
     area->show();
+    if (focused && dialog.focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
     if (const auto kept = dialog.property(KeptInSight).value<QPointer<QWidget>>();
         kept && content->isAncestorOf(kept))
         area->keepInSight(*kept);
@@ -339,16 +343,22 @@ FittingArea::FittingArea(const char* name, QWidget* content)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*before*/, QWidget* now) {
-        if (now && widget()->isAncestorOf(now))
-            bringIntoSight(*now);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+        watch(focused_, now && widget()->isAncestorOf(now) ? now : nullptr);
+        // Moved by a key within the window, rather than given back as the window becomes active, or taken by
+        // a click, whose control the user is looking at.
+        focusLast_ = focused_ && before && before->window() == window() &&
+                     QGuiApplication::mouseButtons() == Qt::NoButton;
+        if (focused_)
+            bringIntoSight(*focused_);
     });
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-        connect(bar, &QScrollBar::rangeChanged, this, [this] {
-            if (kept_)
-                bringIntoSight(*kept_);
+        connect(bar, &QScrollBar::rangeChanged, this, &FittingArea::bringKeptBack);
+        // The user scrolls to what the user wants to see.
+        connect(bar, &QScrollBar::actionTriggered, this, [this] {
+            forgetKept();
+            watch(focused_, nullptr);
         });
-        connect(bar, &QScrollBar::actionTriggered, this, &FittingArea::forgetKept);
     }
 }
 
@@ -382,25 +392,54 @@ void FittingArea::bringIntoSight(const QWidget& control)
 
 void FittingArea::keepInSight(QWidget& control)
 {
-    if (kept_ != &control) {
-        forgetKept();
-        kept_ = &control;
-        control.installEventFilter(this);
-    }
+    watch(kept_, &control);
+    focusLast_ = false;
     bringIntoSight(control);
 }
 
 void FittingArea::forgetKept()
 {
+    watch(kept_, nullptr);
+}
+
+void FittingArea::watch(QPointer<QWidget>& watched, QWidget* control)
+{
+    if (watched == control)
+        return;
+    // The other may watch the same control.
+    const QPointer<QWidget>& other = &watched == &kept_ ? focused_ : kept_;
+    if (watched && watched != other)
+        watched->removeEventFilter(this);
+    watched = control;
+    if (control)
+        control->installEventFilter(this);
+}
+
+void FittingArea::bringKeptBack()
+{
     if (kept_)
-        kept_->removeEventFilter(this);
-    kept_.clear();
+        bringIntoSight(*kept_);
+    if (focused_ && focusLast_)
+        bringIntoSight(*focused_);
 }
 
 bool FittingArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == kept_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        bringIntoSight(*kept_);
+    if (watched == kept_ || watched == focused_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            bringKeptBack();
+            break;
+        // Such as help on a page that another page replaces.
+        case QEvent::Hide:
+            if (watched == kept_)
+                forgetKept();
+            break;
+        default:
+            break;
+        }
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

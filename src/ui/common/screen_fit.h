@@ -19,7 +19,9 @@ public:
     void bringIntoSight(const QWidget& control);
 
     /// Scrolls so that the control can be seen, and keeps it in sight as the layout gives it, and the area,
-    /// the room that what it shows takes, such as a label's longer text, till the user scrolls.
+    /// the room that what it shows takes, such as a label's longer text, till the user scrolls or it is
+    /// hidden. A control that then takes the keyboard by a key, such as the one whose help it is, is kept in
+    /// sight with it, and before it.
     void keepInSight(QWidget& control);
 
 protected:
@@ -33,10 +35,17 @@ protected:
     }
 
 private:
-    /// Lets go of the control kept in sight, as the user scrolls or another is to be kept.
+    /// Lets go of the control kept in sight, as the user scrolls, it is hidden or another is to be kept.
     void forgetKept();
+    /// Follows the moves of the control in its place, and of it alone.
+    void watch(QPointer<QWidget>& watched, QWidget* control);
+    /// Brings the control kept in sight into sight again as the layout moves it, and then the one that has
+    /// the keyboard, if that took it since: what was brought into sight last stays in sight.
+    void bringKeptBack();
 
     QPointer<QWidget> kept_;
+    QPointer<QWidget> focused_; ///< That has the keyboard, within the area.
+    bool focusLast_ = false;    ///< The keyboard went to `focused_` after `kept_` was shown.
 };
 
 /// Scrolls the part of the control's window that holds it, if it is in one, so that the control can be seen:
