@@ -213,6 +213,41 @@ void PlaybackEmojiPreview(benchmark::State& state)
         [&] { return PreviewStripFrame(letters, Frames); });
 }
 
+/// Frames of edit-mode playback with the preview strip shown while thirty lines of this text, a quarter of a
+/// second apart, scroll into it, each cut anew as another of its characters comes into the strip. Gives the
+/// mean of a frame, in milliseconds.
+double ComingLinesFrame(const QString& text, int frames)
+{
+    PlayedScript played;
+    played.settings.PlayResX = FullHd.width();
+    played.settings.PlayResY = FullHd.height();
+    played.settings.PlayPrevTF = true;
+    played.settings.ScrollSize = 14;
+    std::vector<EventRow> rows;
+    for (int line = 0; line < 30; ++line)
+        rows.push_back(
+            Dialogue(OneSecond + line * OneSecond / 4, OneSecond + (line + 1) * OneSecond / 4, text));
+    played.play(rows);
+    double taken = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        played.clock->advance(30ms);
+        taken += Milliseconds([&] { played.run->Timer1_Timer(); });
+    }
+    return taken / frames;
+}
+
+/// The preview strip's coming lines of thirty skin-toned waving hands. The floor is the same lines of thirty
+/// Latin letters.
+void PlaybackEmojiComing(benchmark::State& state)
+{
+    constexpr int Frames = 300;
+    const QString hands = QString("\U0001F44B\U0001F3FD").repeated(30);
+    const QString letters = QString("abcdefghijklmnopqrstuvwxyzABCD");
+    MeasureAgainstFloor(
+        state, [&] { return ComingLinesFrame(hands, Frames); },
+        [&] { return ComingLinesFrame(letters, Frames); });
+}
+
 void PlaybackIdle(benchmark::State& state)
 {
     for ([[maybe_unused]] auto round : state) {
@@ -250,5 +285,6 @@ BENCHMARK(PlaybackCueLateness)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackBusyFrame)->Apply(FewRounds);
 BENCHMARK(PlaybackDragStep)->Apply(FewRounds);
 BENCHMARK(PlaybackEmojiPreview)->Apply(FewRounds);
+BENCHMARK(PlaybackEmojiComing)->Apply(FewRounds);
 BENCHMARK(PlaybackIdle)->Apply(OnceInEachOutput);
 BENCHMARK(PlaybackLoopMemory)->Apply(OnceInEachOutput);

@@ -4,6 +4,7 @@
 #include "platform/surfaces.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 
@@ -15,11 +16,33 @@ namespace {
 /// The settings allow any size, and a readout is drawn many times a second.
 constexpr int MaxPoints = 200;
 
+/// Whether no part of the text is set right to left, so that each beginning of it is laid out as it is within
+/// the whole.
+bool ReadsLeftToRight(const QString& text)
+{
+    return std::ranges::none_of(text, [](QChar character) {
+        switch (character.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 } // namespace
 
-MeasuredText::MeasuredText(QString text, const QFontMetrics& metrics)
+MeasuredText::MeasuredText(QString text, const QFont& font)
     : text_(std::move(text)),
-      metrics_(metrics)
+      font_(font),
+      metrics_(font),
+      cutFromWhole_(ReadsLeftToRight(text_))
 {
 }
 
@@ -41,9 +64,46 @@ qsizetype MeasuredText::fittingLength(int width)
 int MeasuredText::widthTo(qsizetype length)
 {
     const auto [kept, isNew] = widths_.try_emplace(length);
-    if (isNew)
-        kept->second = metrics_.horizontalAdvance(text_.left(length));
+    if (isNew) {
+        const std::optional<QTextLine> line = length < text_.size() ? wholeLine() : std::nullopt;
+        kept->second = line ? qRound(line->cursorToX(static_cast<int>(length)))
+                            : metrics_.horizontalAdvance(text_.left(length));
+    }
     return kept->second;
+}
+
+void MeasuredText::draw(QPainter& painter, qsizetype length, int baseline)
+{
+    painter.setFont(font_);
+    const std::optional<QTextLine> line = length < text_.size() ? wholeLine() : std::nullopt;
+    if (!line)
+        return painter.drawText(0, baseline, text_.left(length));
+    const QPointF at(0, baseline - line->ascent());
+    for (const QGlyphRun& run : whole_->glyphRuns(0, static_cast<int>(length)))
+        painter.drawGlyphRun(at, run);
+}
+
+std::optional<QTextLine> MeasuredText::wholeLine()
+{
+    if (!cutFromWhole_)
+        return std::nullopt;
+    if (!whole_) {
+        whole_ = std::make_unique<QTextLayout>(text_, font_);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::NoWrap);
+        whole_->setTextOption(option);
+        whole_->beginLayout();
+        const QTextLine line = whole_->createLine();
+        whole_->endLayout();
+        // A line separator in the text ends the line there, where a text drawn on its own goes on.
+        if (line.textLength() != text_.size()) {
+            cutFromWhole_ = false;
+            whole_.reset();
+            return std::nullopt;
+        }
+    }
+    return whole_->lineAt(0);
 }
 
 Caption::Caption(const QFont& font, const QColor& ground, int maxWidth)
@@ -51,7 +111,7 @@ Caption::Caption(const QFont& font, const QColor& ground, int maxWidth)
       metrics_(font),
       ground_(ground),
       maxWidth_(maxWidth),
-      asked_({}, metrics_)
+      asked_({}, font_)
 {
 }
 
@@ -63,7 +123,7 @@ const QImage& Caption::show(const QString& text, const QColor& colour)
 const QImage& Caption::show(const QString& text, const QColor& colour, int width)
 {
     if (text != asked_.text())
-        asked_ = MeasuredText(text, metrics_);
+        asked_ = MeasuredText(text, font_);
     const qsizetype length = asked_.fittingLength(std::min(width, maxWidth_));
     const QStringView shown = QStringView(text).left(length);
     if (shown == text_ && colour == colour_ && !image_.isNull())
@@ -74,15 +134,14 @@ const QImage& Caption::show(const QString& text, const QColor& colour, int width
     image_ = FilledSurface({std::max(asked_.widthTo(length), 1), metrics_.height()}, ground_);
     QPainter painter(&image_);
     painter.setLayoutDirection(Qt::LeftToRight);
-    painter.setFont(font_);
     painter.setPen(colour);
-    painter.drawText(0, metrics_.ascent(), text_);
+    asked_.draw(painter, length, metrics_.ascent());
     return image_;
 }
 
-QString FittingText(const QString& text, const QFontMetrics& metrics, int width)
+QString FittingText(const QString& text, const QFont& font, int width)
 {
-    return text.left(MeasuredText(text, metrics).fittingLength(width));
+    return text.left(MeasuredText(text, font).fittingLength(width));
 }
 
 QString LeftCharacters(const QString& text, qsizetype units)

@@ -22,8 +22,7 @@ TEST(Caption, ShowsOnlyTheWholeCharactersThatFit)
         {"W" + accented + accented, metrics.horizontalAdvance("W" + accented) + 1, "W" + accented},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FittingText(c.text, metrics, c.width), c.shown)
-            << c.text.toStdString() << " in " << c.width;
+        EXPECT_EQ(FittingText(c.text, font, c.width), c.shown) << c.text.toStdString() << " in " << c.width;
 
     Caption caption(font, Qt::black, 3 * letter + letter / 2);
     EXPECT_EQ(caption.show("WWWWWW", Qt::white).width(), 3 * letter);
@@ -46,7 +45,7 @@ TEST(Caption, ShownAgainInAnyWidthItShowsWhatItWouldShowAtFirst)
         for (const QString& text : texts) {
             const int whole = metrics.horizontalAdvance(text);
             for (int width = step > 0 ? 0 : whole + 2; width >= 0 && width <= whole + 2; width += step) {
-                const QString fits = FittingText(text, metrics, width);
+                const QString fits = FittingText(text, font, width);
                 EXPECT_EQ(caption.show(text, Qt::white, width).width(),
                           std::max(metrics.horizontalAdvance(fits), 1))
                     << text.toStdString() << " in " << width;
@@ -80,4 +79,27 @@ TEST(Caption, ACutKeepsALetterWithItsAccents)
     };
     for (const auto& [text, kept] : cases)
         EXPECT_EQ(LeftCharacters(text, 200), kept) << text.size();
+}
+
+TEST(Caption, ACutShowsWhatItsCharactersShowDrawnAlone)
+{
+    // A cut of a text that reads left to right is taken from the whole as laid out once.
+    const QFont font = CaptionFont("Arial", 14, true);
+    const QFontMetrics metrics(font);
+    const QString texts[] = {
+        QString::fromUtf16(u"|\U0001F44B\U0001F3FD\U0001F44B\U0001F3FD\U0001F1EB\U0001F1F7 ok \U0001F44B"),
+        QString::fromUtf16(u"*0:00:01.00 e\u0301\u0301 Wave WAVE gjy office fluffy"),
+        QString::fromUtf16(u"|\u05E9\u05DE\u05E9 and \u0645\u0631\u062D\u0628\u0627 WW"),
+        QString::fromUtf16(u"|one\u2028two\u2029three\tfour\nfive"),
+    };
+    for (const QString& text : texts) {
+        Caption cut(font, Qt::black, 640);
+        const int whole = metrics.horizontalAdvance(text);
+        for (int width = whole + 2; width >= 0; width -= 1) {
+            Caption alone(font, Qt::black, 640);
+            const QString fits = FittingText(text, font, width);
+            EXPECT_EQ(cut.show(text, Qt::white, width), alone.show(fits, Qt::white))
+                << text.toStdString() << " in " << width;
+        }
+    }
 }
