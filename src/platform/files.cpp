@@ -446,47 +446,37 @@ Result<void> Empty(QFileDevice& file)
 }
 
 /// Tells whole texts from each other and from part of one.
-using Digest = QCryptographicHash;
 constexpr auto DigestKind = QCryptographicHash::Sha256;
 
-/// Each block of the file from its start, to `take`.
-Result<void> ReadWhole(QFileDevice& from, const std::function<Result<void>(const QByteArray& block)>& take)
+/// Each block of the file from its start, to `take`; the digest of them all, in hexadecimal.
+Result<QByteArray> ReadWhole(QFileDevice& from,
+                             const std::function<Result<void>(const QByteArray& block)>& take)
 {
     if (!from.seek(0))
         return Fail(from.errorString());
+    QCryptographicHash digest(DigestKind);
     for (;;) {
         const QByteArray block = from.read(CopyBlock);
         if (from.error() != QFileDevice::NoError)
             return Fail(from.errorString());
         if (block.isEmpty())
-            return {};
+            return digest.result().toHex();
+        digest.addData(block);
         if (auto taken = take(block); !taken)
-            return taken;
+            return Fail(taken.error());
     }
 }
 
 /// All of one file's bytes over the start of another; the digest of them, in hexadecimal.
 Result<QByteArray> CopyWhole(QFileDevice& from, QFileDevice& to)
 {
-    Digest digest(DigestKind);
-    return ReadWhole(from,
-                     [&](const QByteArray& block) {
-                         digest.addData(block);
-                         return WriteAll(to, block);
-                     })
-        .map([&] { return digest.result().toHex(); });
+    return ReadWhole(from, [&](const QByteArray& block) { return WriteAll(to, block); });
 }
 
 /// In hexadecimal.
 Result<QByteArray> DigestOf(QFileDevice& file)
 {
-    Digest digest(DigestKind);
-    return ReadWhole(file,
-                     [&](const QByteArray& block) {
-                         digest.addData(block);
-                         return Result<void>{};
-                     })
-        .map([&] { return digest.result().toHex(); });
+    return ReadWhole(file, [](const QByteArray&) { return Result<void>{}; });
 }
 
 Result<void> OpenDescriptor(QFile& file, Descriptor fd)

@@ -58,12 +58,10 @@ QString FormatStyleValues(const StyleDef& style)
 QStringView PlainStyleName(QStringView name)
 {
     name = TrimBlanks(name);
-    return name.startsWith(u'*') ? TrimBlanks(name.sliced(1)) : name;
+    return name.startsWith(LibraryMark) ? TrimBlanks(name.sliced(1)) : name;
 }
 
 namespace {
-
-constexpr QChar LibraryMark = u'*';
 
 QString WithBlanksForTabs(QStringView text)
 {
@@ -124,7 +122,8 @@ const StyleDef* FindStyle(std::span<const StyleDef> styles, QStringView name)
 const StyleDef& ResolveStyle(QStringView name, std::span<const StyleDef> library,
                              std::span<const StyleDef> scriptStyles)
 {
-    const StyleDef* style = FindStyle(TrimBlanks(name).startsWith(u'*') ? library : scriptStyles, name);
+    const StyleDef* style =
+        FindStyle(TrimBlanks(name).startsWith(LibraryMark) ? library : scriptStyles, name);
     return style ? *style : library.front();
 }
 

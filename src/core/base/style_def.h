@@ -52,6 +52,9 @@ enum class VerticalPlace { Bottom, Top, Middle };
 /// The seventeen values after the name, joined by commas, as scripts and the settings file hold them.
 [[nodiscard]] QString FormatStyleValues(const StyleDef& style);
 
+/// What begins the name of each of the library's styles.
+inline constexpr QChar LibraryMark = u'*';
+
 /// A style's name as script files hold it: without the library's "*", or blanks around it or after that "*".
 /// A reader takes such a name for the library's style where the library has one.
 [[nodiscard]] QStringView PlainStyleName(QStringView name);

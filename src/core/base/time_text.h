@@ -10,9 +10,11 @@ using Hundredths = int;
 inline constexpr Hundredths OneSecond = 100;
 inline constexpr Hundredths OneMinute = 60 * OneSecond;
 inline constexpr Hundredths OneHour = 60 * OneMinute;
+/// The earliest time that needs more than the one digit of the hours that the time text has.
+inline constexpr Hundredths TenHours = 10 * OneHour;
 
 /// The largest values that the two texts can show: 9:59:59.99 and 99:59.99.
-inline constexpr Hundredths MaxTime = 10 * OneHour - 1;
+inline constexpr Hundredths MaxTime = TenHours - 1;
 inline constexpr Hundredths MaxDuration = 100 * OneMinute - 1;
 
 /// Whether the time text shows this time. A script holds later ones too.

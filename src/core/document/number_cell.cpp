@@ -28,8 +28,6 @@ constexpr QLatin1StringView NoMargin("0000");
 /// within range.
 constexpr qsizetype MostDigitsOfTens = 2;
 
-constexpr Hundredths TenHours = 10 * OneHour;
-
 } // namespace
 
 Hundredths TimeForm::parse(QStringView text)

@@ -22,9 +22,9 @@ TimeFields Lasting(qint64 start, qint64 duration)
 
 TimeFields OfferEnd(TimeFields times, Field field, std::optional<Field> given, const Settings& settings)
 {
-    TimeFields offered = times;
     if (given == Field::End)
         return times;
+    TimeFields offered = times;
     if (field == Field::Start && times.end <= times.start)
         offered = Lasting(times.start, given == Field::Dur ? times.duration : settings.DefEventDur);
     else if (field == Field::End && times.end == 0)

@@ -139,11 +139,6 @@ const QImage& Caption::show(const QString& text, const QColor& colour, int width
     return image_;
 }
 
-QString FittingText(const QString& text, const QFont& font, int width)
-{
-    return text.left(MeasuredText(text, font).fittingLength(width));
-}
-
 QString LeftCharacters(const QString& text, qsizetype units)
 {
     if (text.size() <= units)

@@ -66,9 +66,6 @@ private:
     QImage image_;
 };
 
-/// The text up to its last whole character that fits in the width.
-[[nodiscard]] QString FittingText(const QString& text, const QFont& font, int width);
-
 /// The text up to its last whole character within this many code units.
 [[nodiscard]] QString LeftCharacters(const QString& text, qsizetype units);
 

@@ -132,7 +132,7 @@ bool ScriptBuilder::readHeaderLine(const KeyedLine& line)
 bool ScriptBuilder::hasStyle(QStringView name) const
 {
     const QString cell = StyleCell(name, context_.settings.LocalStyles);
-    return cell.startsWith(u'*') || FindStyle(reading.contents.ScriptStyles, cell) ||
+    return cell.startsWith(LibraryMark) || FindStyle(reading.contents.ScriptStyles, cell) ||
            (inserting() && FindStyle(context_.insertInto->ScriptStyles, cell));
 }
 

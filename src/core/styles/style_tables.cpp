@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QChar LibraryMark = u'*';
-
 QString StoredName(StyleList list, QStringView typed)
 {
     return list == StyleList::Local ? LibraryStyleName(typed) : ScriptStyleName(typed);

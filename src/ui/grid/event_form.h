@@ -28,8 +28,8 @@ public:
     [[nodiscard]] EventRow row() const;
 
     [[nodiscard]] TimeFields times() const;
-    /// Whether the Start and the End are in the fields' own form, which `times` reads; a script may hold
-    /// others.
+    /// Whether the Start and the End are in the fields' own form, with all their hours; a script may spell
+    /// them otherwise, which `times` reads as the row holds it.
     [[nodiscard]] bool timesFit() const;
     void showTimes(TimeFields times);
     void showMargin(Field field, const MarginCell& margin);

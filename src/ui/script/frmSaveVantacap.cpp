@@ -30,8 +30,7 @@ Hundredths TimeIn(const FixedField& box)
     const QString text = box.text();
     if (text.size() != BoxPattern.size())
         return TimeForm::parse(text);
-    constexpr Hundredths tenHours = 10 * OneHour;
-    return LeadingInteger(text.first(1)) * tenHours + ParseTime(QStringView(text).right(TimePattern.size()));
+    return LeadingInteger(text.first(1)) * TenHours + ParseTime(QStringView(text).right(TimePattern.size()));
 }
 
 void ShowTime(FixedField& box, Hundredths time)

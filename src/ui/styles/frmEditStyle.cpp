@@ -159,7 +159,7 @@ void frmEditStyle::btnOK_Click()
 {
     if (Report(this, store_(ReadEditStyle())))
         return accept();
-    const int mark = txtName->text().startsWith(u'*') ? 1 : 0;
+    const int mark = txtName->text().startsWith(LibraryMark) ? 1 : 0;
     txtName->setFocus();
     txtName->setSelection(mark, static_cast<int>(txtName->text().size()) - mark);
 }

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+/// The text up to its last whole character that fits in the width.
+QString FittingText(const QString& text, const QFont& font, int width)
+{
+    return text.left(MeasuredText(text, font).fittingLength(width));
+}
+
+} // namespace
+
 TEST(Caption, ShowsOnlyTheWholeCharactersThatFit)
 {
     const QFont font = CaptionFont("Courier New", 12, true);
