@@ -201,16 +201,22 @@ double PreviewStripFrame(const QString& current, int frames)
     return Percentile(taken, 99);
 }
 
-/// The preview strip's current line of thirty skin-toned waving hands, in a colour emoji face where one is
-/// installed. The floor is the same strip with thirty Latin letters.
-void PlaybackEmojiPreview(benchmark::State& state)
+/// Frames of a strip that draws thirty skin-toned waving hands, against the same strip with thirty Latin
+/// letters as the floor.
+void EmojiAgainstLetters(benchmark::State& state, double (*frame)(const QString& text, int frames))
 {
     constexpr int Frames = 300;
     const QString hands = QString("\U0001F44B\U0001F3FD").repeated(30);
     const QString letters = QString("abcdefghijklmnopqrstuvwxyzABCD");
     MeasureAgainstFloor(
-        state, [&] { return PreviewStripFrame(hands, Frames); },
-        [&] { return PreviewStripFrame(letters, Frames); });
+        state, [&] { return frame(hands, Frames); }, [&] { return frame(letters, Frames); });
+}
+
+/// The preview strip's current line of thirty skin-toned waving hands, in a colour emoji face where one is
+/// installed. The floor is the same strip with thirty Latin letters.
+void PlaybackEmojiPreview(benchmark::State& state)
+{
+    EmojiAgainstLetters(state, PreviewStripFrame);
 }
 
 /// Frames of edit-mode playback with the preview strip shown while thirty lines of this text, a quarter of a
@@ -240,12 +246,7 @@ double ComingLinesFrame(const QString& text, int frames)
 /// Latin letters.
 void PlaybackEmojiComing(benchmark::State& state)
 {
-    constexpr int Frames = 300;
-    const QString hands = QString("\U0001F44B\U0001F3FD").repeated(30);
-    const QString letters = QString("abcdefghijklmnopqrstuvwxyzABCD");
-    MeasureAgainstFloor(
-        state, [&] { return ComingLinesFrame(hands, Frames); },
-        [&] { return ComingLinesFrame(letters, Frames); });
+    EmojiAgainstLetters(state, ComingLinesFrame);
 }
 
 void PlaybackIdle(benchmark::State& state)

@@ -206,6 +206,23 @@ Settings ForThisScreen()
     return settings;
 }
 
+/// Opens Preferences, active as it is once the user can click in it, and shows each of its pages in turn.
+void OnEachPreferencesPage(ShownMainWindow& shown, const std::function<void(QDialog&, QTabWidget&)>& look)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    DialogDriver dialogs;
+    dialogs.expectDialog([&](QDialog& preferences) {
+        Activate(preferences);
+        auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
+        for (int page = 0; page < pages.count(); ++page) {
+            pages.setCurrentIndex(page);
+            look(preferences, pages);
+        }
+        preferences.reject();
+    });
+    shown.window.findChild<QAction*>("mnuPreferences")->trigger();
+}
+
 } // namespace
 
 TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInSight)
@@ -245,39 +262,31 @@ TEST(OnASmallScreen, EveryDialogFitsTheScreenWithEachButtonAndCaptionWholeAndInS
 TEST(OnASmallScreen, TheHelpOfEveryOptionIsShownInSight)
 {
     ShownMainWindow shown;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
-    DialogDriver dialogs;
     QStringList explained;
     QStringList hidden;
-    dialogs.expectDialog([&](QDialog& preferences) {
-        Activate(preferences);
-        auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
-        for (int page = 0; page < pages.count(); ++page) {
-            pages.setCurrentIndex(page);
-            auto& help = Find<QLabel>(*pages.currentWidget(), "pnlHelp");
-            // Those explained on a right click: labels, boxes, options and frames.
-            for (QWidget* control : pages.currentWidget()->findChildren<QWidget*>()) {
-                if (!(qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control) ||
-                      qobject_cast<QLabel*>(control)) ||
-                    control == &help || !control->isVisibleTo(&preferences) || !control->isEnabled())
-                    continue;
-                help.clear();
-                // Where the user has scrolled to it.
-                BringIntoSight(*control);
-                QTest::mouseClick(control, Qt::RightButton);
-                if (help.text().isEmpty())
-                    continue;
-                // Once the help has the room that its text takes, and the window too.
-                QCoreApplication::processEvents();
-                explained << control->objectName();
-                if (const FittingArea* area = AreaAround(help);
-                    area ? !StartInSight(help, *area) : !InSight(help))
-                    hidden << pages.tabText(page) + ": " + control->objectName();
-            }
+    OnEachPreferencesPage(shown, [&](QDialog& preferences, QTabWidget& pages) {
+        const int page = pages.currentIndex();
+        auto& help = Find<QLabel>(*pages.currentWidget(), "pnlHelp");
+        // Those explained on a right click: labels, boxes, options and frames.
+        for (QWidget* control : pages.currentWidget()->findChildren<QWidget*>()) {
+            if (!(qobject_cast<QAbstractButton*>(control) || qobject_cast<QGroupBox*>(control) ||
+                  qobject_cast<QLabel*>(control)) ||
+                control == &help || !control->isVisibleTo(&preferences) || !control->isEnabled())
+                continue;
+            help.clear();
+            // Where the user has scrolled to it.
+            BringIntoSight(*control);
+            QTest::mouseClick(control, Qt::RightButton);
+            if (help.text().isEmpty())
+                continue;
+            // Once the help has the room that its text takes, and the window too.
+            QCoreApplication::processEvents();
+            explained << control->objectName();
+            if (const FittingArea* area = AreaAround(help);
+                area ? !StartInSight(help, *area) : !InSight(help))
+                hidden << pages.tabText(page) + ": " + control->objectName();
         }
-        preferences.reject();
     });
-    shown.window.findChild<QAction*>("mnuPreferences")->trigger();
     EXPECT_GT(explained.size(), 60) << explained.join(", ").toStdString();
     EXPECT_THAT(hidden, testing::IsEmpty());
 }
@@ -293,40 +302,32 @@ TEST(OnASmallScreen, EachOptionThatTheKeyboardReachesIsInSightWithTheHelpThatItS
           &Settings::Enable8, &Settings::Enable16, &Settings::Enable24, &Settings::Enable32})
         settings.*enable = true;
     ShownMainWindow shown(settings);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
-    DialogDriver dialogs;
     QStringList explained;
     QStringList hidden;
-    dialogs.expectDialog([&](QDialog& preferences) {
-        Activate(preferences);
-        auto& pages = Find<QTabWidget>(preferences, "tbsOptions");
-        for (int page = 0; page < pages.count(); ++page) {
-            pages.setCurrentIndex(page);
-            QWidget& shownPage = *pages.currentWidget();
-            const auto& help = Find<QLabel>(shownPage, "pnlHelp");
-            // From the row of tabs into the page.
-            pages.findChild<QTabBar*>()->setFocus(Qt::TabFocusReason);
-            QList<const QWidget*> reached;
-            // Key by key, each handled with what it brings about before the next, as the user types them.
-            for (QWidget* focused = preferences.focusWidget(); focused && !reached.contains(focused);
-                 focused = preferences.focusWidget()) {
-                reached << focused;
-                const QString helpBefore = help.text();
-                QTest::keyClick(focused, Qt::Key_Tab);
-                QCoreApplication::processEvents();
-                const QWidget* now = preferences.focusWidget();
-                if (!now || !shownPage.isAncestorOf(now))
-                    continue;
-                if (help.text() != helpBefore)
-                    explained << now->objectName();
-                if (const FittingArea* area = AreaAround(*now);
-                    area ? !StartInSight(*now, *area) : !InSight(*now))
-                    hidden << pages.tabText(page) + ": " + now->objectName();
-            }
+    OnEachPreferencesPage(shown, [&](QDialog& preferences, QTabWidget& pages) {
+        const int page = pages.currentIndex();
+        QWidget& shownPage = *pages.currentWidget();
+        const auto& help = Find<QLabel>(shownPage, "pnlHelp");
+        // From the row of tabs into the page.
+        pages.findChild<QTabBar*>()->setFocus(Qt::TabFocusReason);
+        QList<const QWidget*> reached;
+        // Key by key, each handled with what it brings about before the next, as the user types them.
+        for (QWidget* focused = preferences.focusWidget(); focused && !reached.contains(focused);
+             focused = preferences.focusWidget()) {
+            reached << focused;
+            const QString helpBefore = help.text();
+            QTest::keyClick(focused, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            const QWidget* now = preferences.focusWidget();
+            if (!now || !shownPage.isAncestorOf(now))
+                continue;
+            if (help.text() != helpBefore)
+                explained << now->objectName();
+            if (const FittingArea* area = AreaAround(*now);
+                area ? !StartInSight(*now, *area) : !InSight(*now))
+                hidden << pages.tabText(page) + ": " + now->objectName();
         }
-        preferences.reject();
     });
-    shown.window.findChild<QAction*>("mnuPreferences")->trigger();
     // The first Enable box of each frame, the background colour's button, and the first readout button, which
     // empties the help: the keyboard reaches each in turn, also once the window has come to scroll.
     EXPECT_THAT(explained,
